@@ -1,0 +1,60 @@
+#include "engine/services/stand_in_analytics_service.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+namespace brinewick {
+namespace {
+
+using Record = nlohmann::ordered_json;
+
+/// Short enough that a record of nothing but escaped characters still fills less than half the file.
+std::string Field(std::string_view text) { return std::string(text.substr(0, 4096)); }
+
+std::string Line(const Record& record) { return record.dump(-1, ' ', false, Record::error_handler_t::replace) + '\n'; }
+
+}  // namespace
+
+StandInAnalyticsService::StandInAnalyticsService(const std::filesystem::path& dataDirectory,
+                                                 std::function<std::int64_t()> utcSeconds, ServicePace pace)
+    : _file(dataDirectory / kFileName), _utcSeconds(std::move(utcSeconds)), _thread(pace) {}
+
+void StandInAnalyticsService::CheckDependencies(std::function<void(DependencyStatus)> completion) {
+  // A file that cannot be written only loses records, so there is nothing that could be missing.
+  _thread.Post([completion = std::move(completion)] { completion(DependencyStatus::Available); });
+}
+
+void StandInAnalyticsService::LogEvent(std::string_view name) {
+  Append(Line({{"time", _utcSeconds()}, {"event", Field(name)}}));
+}
+
+void StandInAnalyticsService::LogEvent(std::string_view name, std::string_view parameter, std::string_view value) {
+  Append(Line({{"time", _utcSeconds()}, {"event", Field(name)}, {Field(parameter), Field(value)}}));
+}
+
+void StandInAnalyticsService::LogException(const CrashReport& report) {
+  Append(Line({{"time", _utcSeconds()},
+               {"crash", Field(report.message)},
+               {"text", Field(report.text)},
+               {"stackTrace", Field(report.stackTrace)}}));
+}
+
+// Failures go unreported: an error in the log would come straight back here as a crash report.
+void StandInAnalyticsService::Append(const std::string& line) {
+  const std::lock_guard lock(_fileMutex);
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(_file, missing);
+  if (!missing && size + line.size() > kMaxFileBytes) ForgetOlderRecords();
+  std::ofstream(_file, std::ios::binary | std::ios::app) << line;
+}
+
+void StandInAnalyticsService::ForgetOlderRecords() {
+  std::ifstream in(_file, std::ios::binary);
+  in.seekg(-static_cast<std::streamoff>(kMaxFileBytes / 2), std::ios::end);
+  in.ignore(kMaxFileBytes, '\n');
+  const std::string newer(std::istreambuf_iterator<char>(in), {});
+  std::ofstream(_file, std::ios::binary | std::ios::trunc) << newer;
+}
+
+}  // namespace brinewick
