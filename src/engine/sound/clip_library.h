@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/sound/audio_clip.h"
+#include "engine/sound/mixer.h"
+
+namespace brinewick {
+
+/// What is known of one clip. Its length is there from the start, its buffer once it has been decoded.
+struct ClipData {
+  std::filesystem::path file;
+  int length = 0;
+  std::atomic<BufferId> buffer = 0;
+
+  /// Leaves the buffer empty, and the clip silent, when the file cannot be decoded.
+  void DecodeInto(Mixer& mixer);
+};
+
+/// Every clip under one directory.
+class ClipLibrary {
+ public:
+  /// Throws when a file is broken. A directory that is not there holds no clips.
+  explicit ClipLibrary(const std::filesystem::path& directory);
+
+  /// Throws for a clip that was not baked.
+  ClipData& Find(AudioClip clip);
+  /// Adds a clip that has no file.
+  ClipData& Add(AudioClip clip);
+  std::vector<ClipData*> ShortestFirst();
+
+ private:
+  std::map<std::string, ClipData, std::less<>> _clips;
+};
+
+}  // namespace brinewick

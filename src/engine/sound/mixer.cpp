@@ -1,0 +1,120 @@
+#include "engine/sound/mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <mutex>
+#include <stdexcept>
+
+#include "engine/sound/audio_clip.h"
+
+namespace brinewick {
+namespace {
+
+ALint Property(VoiceId voice, ALenum name) {
+  ALint value = 0;
+  alGetSourcei(voice, name, &value);
+  return value;
+}
+
+}  // namespace
+
+/// An open device and everything that was made on it.
+struct Mixer::Connection {
+  static std::unique_ptr<Connection> Open(ALCdevice* device, const ALCint* attributes) {
+    if (!device) return nullptr;
+    auto connection = std::make_unique<Connection>();
+    connection->device = device;
+    connection->context = alcCreateContext(device, attributes);
+    if (!connection->context || !alcMakeContextCurrent(connection->context)) return nullptr;
+    return connection;
+  }
+
+  ~Connection() {
+    if (context) {
+      alDeleteSources(static_cast<ALsizei>(voices.size()), voices.data());
+      alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
+      alcMakeContextCurrent(nullptr);
+      alcDestroyContext(context);
+    }
+    alcCloseDevice(device);
+  }
+
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  std::vector<ALuint> voices;
+  std::vector<ALuint> buffers;
+  std::mutex buffersMutex;
+};
+
+std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
+  auto connection = Connection::Open(alcOpenDevice(nullptr), nullptr);
+  return connection ? std::unique_ptr<Mixer>(new Mixer(std::move(connection))) : nullptr;
+}
+
+std::unique_ptr<Mixer> Mixer::OpenLoopback() {
+  constexpr ALCint kFormat[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate, 0};
+  auto connection = Connection::Open(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
+  if (!connection) throw std::runtime_error("The loopback sound device cannot be opened");
+  return std::unique_ptr<Mixer>(new Mixer(std::move(connection)));
+}
+
+Mixer::Mixer(std::unique_ptr<Connection> connection) : _connection(std::move(connection)) {}
+
+Mixer::~Mixer() = default;
+
+BufferId Mixer::Upload(std::span<const short> samples, int channels) {
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+               static_cast<ALsizei>(samples.size_bytes()), kSampleRate);
+  const std::lock_guard lock(_connection->buffersMutex);
+  _connection->buffers.push_back(buffer);
+  return buffer;
+}
+
+VoiceId Mixer::Start(BufferId buffer, int position, const Settings& settings) {
+  ALuint voice = 0;
+  if (_idleVoices.empty()) {
+    alGenSources(1, &voice);
+    if (!voice) return 0;
+    _connection->voices.push_back(voice);
+    // Music is already mixed for two speakers, so it goes to them as it is.
+    alSourcei(voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+  } else {
+    voice = _idleVoices.back();
+    _idleVoices.pop_back();
+  }
+  alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcei(voice, AL_SAMPLE_OFFSET, position);
+  Apply(voice, settings);
+  return voice;
+}
+
+void Mixer::Apply(VoiceId voice, const Settings& settings) {
+  alSourcef(voice, AL_GAIN, settings.gain);
+  alSourcef(voice, AL_PITCH, settings.pitch);
+  alSourcei(voice, AL_LOOPING, settings.loop);
+  const ALint state = Property(voice, AL_SOURCE_STATE);
+  if (settings.held && state == AL_PLAYING) alSourcePause(voice);
+  if (!settings.held && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(voice);
+}
+
+void Mixer::Release(VoiceId voice) {
+  alSourceRewind(voice);
+  alSourcei(voice, AL_BUFFER, 0);
+  _idleVoices.push_back(voice);
+}
+
+bool Mixer::HasEnded(VoiceId voice) const { return Property(voice, AL_SOURCE_STATE) == AL_STOPPED; }
+
+int Mixer::Position(VoiceId voice) const { return Property(voice, AL_SAMPLE_OFFSET); }
+
+void Mixer::Render(std::span<float> interleaved) {
+  alcRenderSamplesSOFT(_connection->device, interleaved.data(), static_cast<ALCsizei>(interleaved.size() / 2));
+}
+
+}  // namespace brinewick

@@ -1,0 +1,74 @@
+#include "engine/sound/sound_device.h"
+
+#include <algorithm>
+
+#include "engine/sound/audio_source.h"
+
+namespace brinewick {
+namespace {
+
+std::unique_ptr<Mixer> OpenMixer(SoundOutput output) {
+  if (output == SoundOutput::Silent) return nullptr;
+  return output == SoundOutput::Speakers ? Mixer::OpenSpeakers() : Mixer::OpenLoopback();
+}
+
+}  // namespace
+
+SoundDevice::SoundDevice(SoundOutput output, const std::filesystem::path& clipDirectory)
+    : _isLoopback(output == SoundOutput::Loopback), _mixer(OpenMixer(output)), _clips(clipDirectory) {
+  _groupVolumes.fill(1);
+  if (!_mixer || _isLoopback) return;
+  _decoder = std::jthread([mixer = _mixer.get(), clips = _clips.ShortestFirst()](const std::stop_token& stop) {
+    for (ClipData* clip : clips) {
+      if (!stop.stop_requested()) clip->DecodeInto(*mixer);
+    }
+  });
+}
+
+void SoundDevice::Advance(double seconds) {
+  if (_isLoopback) Render(seconds);
+  std::erase_if(_activeSources, [seconds](AudioSource* source) { return !source->Advance(seconds); });
+}
+
+void SoundDevice::SetListenerPause(bool pause) {
+  _listenerPause = pause;
+  RefreshSources();
+}
+
+void SoundDevice::SetSuspended(bool suspended) {
+  _suspended = suspended;
+  RefreshSources();
+}
+
+void SoundDevice::SetGroupVolume(MixerGroup group, float volume) {
+  _groupVolumes[static_cast<std::size_t>(group)] = std::clamp(volume, 0.0f, 1.0f);
+  RefreshSources();
+}
+
+int SoundDevice::Length(AudioClip clip) { return clip ? _clips.Find(clip).length : 0; }
+
+void SoundDevice::AddClip(AudioClip clip, std::span<const short> samples) {
+  ClipData& data = _clips.Add(clip);
+  data.length = static_cast<int>(samples.size());
+  if (_mixer) data.buffer = _mixer->Upload(samples, 1);
+}
+
+void SoundDevice::Render(double seconds) {
+  _samplesOwed += seconds * kSampleRate;
+  const auto count = static_cast<std::size_t>(_samplesOwed);
+  _samplesOwed -= static_cast<double>(count);
+  _output.resize(2 * count);
+  if (count > 0) _mixer->Render(_output);
+}
+
+void SoundDevice::RefreshSources() {
+  for (AudioSource* source : _activeSources) source->Refresh();
+}
+
+BufferId SoundDevice::BufferOf(ClipData& clip) {
+  // Loopback output must be the same every time, so it cannot race a decoding thread.
+  if (_isLoopback && !clip.buffer) clip.DecodeInto(*_mixer);
+  return clip.buffer;
+}
+
+}  // namespace brinewick
