@@ -1,0 +1,312 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/catalogue.h"
+#include "core/game_data.h"
+#include "core/records.h"
+#include "engine/event.h"
+#include "engine/scene/handle.h"
+
+namespace brinewick {
+
+class EventTimers;
+class IGameAnalytics;
+class LocalizationManager;
+class MonoHelper;
+class VillageScreen;
+
+/// Owns the player's state and holds every rule that changes it. Each topic has a source file, named below.
+/// A `Try...` that is refused changes nothing and gives false or the empty `Guid`. Main thread only.
+class GameManager : public Catalogue {
+ public:
+  /// Makes several changes one: while any `Action` lives nothing is written, and when the last one ends the state
+  /// is saved once and the stored settings after it. Every operation here is already one action.
+  class Action {
+   public:
+    explicit Action(GameManager& game);
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+   private:
+    GameManager& _game;
+  };
+
+  // game_manager.cpp
+
+  /// Made and loaded on first use.
+  static GameManager& Instance();
+  static bool HasInstance();
+  /// Drops the instance with its timers, the catalogue and the texts; the next `Instance()` loads them again.
+  static void DestroyInstance();
+  ~GameManager();
+
+  /// Set before the first `Instance()`; may stay null.
+  static inline IGameAnalytics* analytics = nullptr;
+  static std::unique_ptr<LocalizationManager> localizationManager;
+  static inline bool closingApp = false;
+  /// The change as it was asked for, the old value and the new one.
+  static inline Event<int, int, int> OnGoldAdded, OnGoldSpent, OnGemsAdded, OnGemsSpent;
+  static inline Event<> OnRaidStartedEvent, OnRaidCompletedEvent;
+
+  GameData gameData;
+  std::string gameFilePath;
+  bool isInit = false;
+  int totalGorbVariants = 0;
+
+  std::string GetNewName() const;
+  /// These never refuse: the sum is cut to the currency's bounds.
+  void AddGold(int toAdd);
+  void AddGems(int toAdd);
+  /// Attaches the event pump to the screen's node and brings every countdown up to date.
+  void SetMenuManager(VillageScreen& managerRef);
+  /// Null, with a warning, while the village is not shown.
+  VillageScreen* GetMenuManagerRef() const;
+
+  // saving.cpp
+
+  /// While false only forced saves are written.
+  bool allowSave = true;
+  void SaveGameFile(bool forceSave = false);
+  void LoadGameFile(bool forceNew);
+  void ResetData();
+
+  // timekeeping.cpp
+
+  static std::int64_t CurTimestampInSecs();
+  static int CurDayOfYear();
+  static int SecsToNextDay();
+  void OnAppPaused(bool paused);
+  void CancelAllEventContdowns(bool onAppClosed);
+  int GetNumOfTimerEventsOfType(EventType eventType) const;
+  /// Hands the oldest waiting timer event, if any, to its rule. The pump calls it once a frame.
+  void DispatchNextEvent();
+  void StartGemRewardLoop();
+  void OnRewardedAdSeen();
+  std::int64_t SecsToNextRewardedAd() const;
+  void OnRewardedMenuAdCountdownFinished();
+  void OnDailyRewardCountdownFinished();
+
+  // raids.cpp
+
+  /// The caller sees to it that the boat is ready and the world unlocked.
+  void TryStartNewRaid(Guid boatId, SKU world);
+  void OnRaidCompleted(Guid boatId);
+  /// Never finishes the raid, and does not save.
+  void RemoveSecondsFromRaidTime(Guid boatId, std::int64_t seconds);
+
+  // sorcerer.cpp
+
+  void TryCompleteRaidEarly(Guid boatId, bool forFree);
+  void TryCompleteTrapEarly(Guid trapId, bool forFree);
+  void TryPaySorcerer(SystemSlot& slot, bool forFree);
+  void HandleRaidAd(Guid slotId, EventType eventType);
+
+  // trapping.cpp
+
+  RecipeSelection GetRecipeAutofillPreview(const Recipe& recipe) const;
+  std::vector<Food> GetTotalForSingleFoodTypeRecipe(FoodType type, int amount) const;
+  /// The caller sees to it that the trap is empty and the selection meets the recipe.
+  bool TryTrapNewGorb(Guid trapId, SKU kind, const RecipeSelection& selection);
+  void OnTrapCompleted(Guid trapId);
+
+  // feeding.cpp
+
+  bool TryFeedStacksToGorb(Guid gorbId, const FeedSelection& selection);
+  bool TryFillGorbBellyWithGems(Gorb& gorb);
+
+  // purchases.cpp
+
+  bool TryBuyMoreStorage(ItemType storageType, bool free);
+  void AddStorageSlots(ItemType storageType);
+  bool TryBuyBoatSeat(Guid boatId, bool free);
+  Guid TryBuyNewBoatRef(bool free);
+  Guid TryBuyNewTrapRef(bool free);
+  bool TryBuySelectedCosmetics(const CosmeticSelection& selection, bool isPromo);
+  Guid TryBuyNewGorbRef(SKU kind, bool isPromo, bool free);
+  Guid TryBuyNewGorbRef(const Gorb& offer, bool isPromo, bool free);
+  /// Buys a place in the house and the Gorb to put in it, or neither.
+  bool AddGorbWithSlots(const Gorb& offer, bool isPromo);
+  bool TryBuyFoodStack(const Food& food, bool isPromo, bool free);
+  bool TryUnlockMap(SKU world);
+
+  // customising.cpp
+
+  bool TrySetCosmetic(CosmeticType type, SKU cosmetic, Guid itemId, bool remove);
+  bool TrySetNewItemName(UniqueItem& item, std::string_view newName);
+
+  // claims.cpp: what finds no room stays aboard, and the boat stays `PendingLootClaim`.
+
+  /// True when everything was claimed.
+  bool TryClaimAllFood(Guid boatId);
+  bool TryClaimLootedGorb(const Gorb& record);
+  /// Sells the food aboard. A looted Gorb goes on waiting for room.
+  bool TrySellPendingLoot(Guid boatId);
+  /// True when food slots were bought, even if not everything fits in them.
+  bool TryAddLootWithSlots(Guid boatId);
+  bool TryDuplicateLoot(Guid boatId);
+  bool TryClaimTrappedGorb(Guid trapId);
+  bool TrySellTrappedGorb(Trap& trap);
+  bool AddGorbWithSlots(Trap& trap);
+  bool TrySellInventoryItem(ItemType type, const UniqueItem& item, int count);
+
+  // inventory.cpp
+
+  Guid TryCreateNewGorbRef(SKU kind, bool allowOvercap, GorbState state);
+  Guid TryCreateNewGorbRef(const Gorb& gorbToClone, bool allowOvercap, GorbState state);
+  Guid AddUnsightedGorbToInventory(SKU world, bool allowOvercap);
+  int GetGorbCountOnStorage() const;
+  /// Those that are not in a trap.
+  int GetGorbCount() const;
+  bool IsGorbStorageFull() const;
+  /// With `GorbVariant::None`, whether any variant of the race was sighted.
+  bool IsGorbSighted(GorbRace race, GorbVariant variant = GorbVariant::None) const;
+  SKU GetMaxUnlockedMap() const;
+  /// `SKU::None` when there is none left.
+  SKU GetRandCosmeticNotOwned() const;
+  static int GetNumFoodSlotsNeededFor(const Food& food);
+  int GetCurUsedFoodSlotsForType(FoodType type) const;
+  static int GetTotalFoodCountForType(FoodType type);
+  bool EnoughSpaceToAddFood(const Food& food) const;
+  /// Returns the units that did not fit. Does not save.
+  int AddToStackOrCreateFood(const Food& food, bool allowOvercap);
+  bool TryConsumeInventoryFood(Guid foodId, int count);
+  void AddCosmeticToInventory(CosmeticType type, SKU cosmetic);
+
+  // special_raids.cpp
+
+  /// The kinds drawn in this sequence; the last is the one on offer.
+  std::vector<LootType> RolledSpecialMaps;
+  bool isLastSpecialRaidValid() const;
+  void GenerateNewSpecialMap();
+  void SaveCurSpecialRaidDay();
+  void RestartSpecialMapsSequence();
+  void AddTutorialToSpecialMaps(LootType tutorial);
+  void RemoveFromSpecialMaps(LootType tutorial);
+  void AddToSpecialMaps(LootType type);
+
+  // market.cpp
+
+  std::vector<PromoPtr> MarketPromoList;
+  std::int64_t SecsToMarketRefresh() const;
+  void RerollPromos();
+  /// Call it in one `Action` with the purchase.
+  void ConsumePromoItem(const PromoItem& itemToConsume, ItemType type);
+
+  // quests.cpp
+
+  std::vector<QuestPtr> curQuests;
+  bool canRerollQuestsWithAd = false;
+  /// The largest owned stack of that food.
+  Guid GetFoodForQuestProgression(SKU foodCode) const;
+  bool TryRedeemQuest(QuestItem& quest);
+  bool TryRerollQuestsAfterAd();
+  void DebugRollQuests();
+
+  // achievements.cpp
+
+  std::vector<AchievementPtr> achievementList;
+  void UpdateAchievementsProgression(AchievementType forType);
+  bool TryRedeemAchievement(const AchievementPtr& item, bool forceRedeem);
+  void ResetAchievementProgression();
+
+  // daily_rewards.cpp
+
+  /// This week's rewards so far; the last is the one to claim.
+  std::vector<DailyRewardPtr> curDailyRewardsRolled;
+  int curDailyRewardWeek = 1;
+  bool IsCurDailyRedeemed() const;
+  /// Rolls the next reward if the last was claimed on an earlier day.
+  void RollDailyRewardIfDue();
+  /// Null when today's reward is already claimed.
+  DailyRewardPtr TryRedeemCurDailyReward(bool withpremiumReward);
+  void DebugResetDailies();
+
+  // tutorial_setup.cpp
+
+  void SetIntroTutoValues();
+  void DebugAddAllGorbsToSightedList();
+  void DebugAddAllFoodToSightedList();
+  void DebugResetGorbData() { LoadGameFile(true); }
+  void DeleteAndCreateNewGamefile() { LoadGameFile(true); }
+
+ private:
+  GameManager();
+  void Init();
+  void LoadDataFromResources();
+  void LoadCommonVikingNames();
+  void LogSightings() const;
+  void LogAnalyticsEvent(std::string_view name, std::string_view parameter, std::string_view value) const;
+  /// Null, without a word, while the village is not shown.
+  VillageScreen* Village() const;
+
+  void SaveSettings();
+  void WritePendingChanges();
+  void ReadGameFile();
+  void RepairGameData();
+
+  void ProcessAllSystemStates(bool onAppStart);
+  void ResumeBoats(bool onAppStart);
+  void ResumeTraps(bool onAppStart);
+  void ResumeNotifications();
+  void SetDailyRewardPopupNotif();
+  void GetLastGemAdStamp();
+
+  void SetRaidLoot(Boat& boat, const MapNodeObject& world);
+  void SetFoodLoot(Boat& boat, const MapNodeObject& world);
+  void SetSpecialLoot(Boat& boat, LootType lootType);
+  void SetCrewState(const Boat& boat, GorbState state);
+  void CompleteEventEarly(SystemSlot& slot);
+
+  bool TrySpendGems(int price, bool free);
+  bool UnloadBoat(Boat& boat, bool countsAsSpecial);
+  void TakeTrappedGorb(Trap& trap, Gorb& gorb);
+  bool TrySellFood(const UniqueItem& item, int count);
+  bool TrySellGorb(Guid gorbId);
+  /// A Gorb with a random name and variant that is in no inventory.
+  GorbPtr RollGorb(SKU kind, GorbState state) const;
+  Guid TryStoreGorb(const GorbPtr& gorb, bool allowOvercap);
+
+  void LoadLastSpecialMaps();
+
+  void LoadMarketPromos();
+  void SavePromos();
+  void AddGorbToPromos();
+  void AddCosmeticToPromos();
+  void AddFoodToPromos();
+
+  void LoadQuests();
+  void RerollQuests(bool onlyUnfinishedQuests);
+  void SaveQuestsBlob();
+
+  void GetAchievementProgression();
+  void GenerateAchievementList();
+  void PayAchievement(const AchievementItem& item);
+  void SaveAchievementProgression();
+  void ClearTutorialAchievements();
+
+  void LoadDailyRewards();
+  void AddNewDailyReward();
+  void SaveDailyRewards();
+  void PayDailyReward(DailyRewardItem& reward);
+  void PayDailyFood(DailyRewardItem& reward, int energy);
+  void PayDailyGorb(DailyRewardItem& reward);
+
+  void ClearFirstBoatForIntroTuto();
+
+  std::vector<std::string> _commonVikingNames;
+  Handle<VillageScreen> _menuManagerRef;
+  Handle<MonoHelper> _monoHelper;
+  std::unique_ptr<EventTimers> _timers;
+  std::int64_t _lastRewardedAdStamp = 0;
+  int _openActions = 0;
+  bool _stateUnsaved = false;
+  bool _settingsUnsaved = false;
+};
+
+}  // namespace brinewick

@@ -1,0 +1,38 @@
+#include "core/named_enum.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/text_numbers.h"
+
+namespace brinewick {
+namespace {
+
+bool SameLetter(unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); }
+
+}  // namespace
+
+EnumTable::EnumTable(std::string_view declaration) {
+  int value = 0;
+  for (const std::string_view member : Split(declaration, ',')) {
+    const std::size_t equals = member.find('=');
+    if (equals != std::string_view::npos) value = ParseNumber<int>(member.substr(equals + 1)).value();
+    _members.push_back({Trim(member.substr(0, equals)), value++});
+  }
+}
+
+std::string_view EnumTable::NameOf(int value) const {
+  const auto found = std::ranges::find(_members, value, &Member::value);
+  return found == _members.end() ? std::string_view() : found->name;
+}
+
+std::optional<int> EnumTable::ValueOf(std::string_view name, LetterCase letterCase) const {
+  for (const Member& member : _members) {
+    if (letterCase == LetterCase::Exact ? member.name == name : std::ranges::equal(member.name, name, SameLetter)) {
+      return member.value;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace brinewick
