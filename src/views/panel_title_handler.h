@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "views/panel_mode.h"
+#include "views/popup_mode.h"
+#include "views/widgets.h"
+
+namespace brinewick {
+
+/// The banner above the item panel, the popup and the map. Each `SetPanel` gives it the title, place, shape and colours
+/// of a mode.
+class PanelTitleHandler : public Component {
+ public:
+  /// The title's node is scaled by this, so that a font size of 120 fills the band.
+  static constexpr float kTitleScale = 0.625f;
+
+  void SetSortOrder(int sortOrder);
+  void SetPanel(PanelMode mode);
+  void SetPanel(PopupMode mode);
+
+  /// What stands at one end of the banner.
+  struct Ornaments {
+    SpriteRenderer* roller = nullptr;
+    SpriteRenderer* ball = nullptr;
+    SpriteRenderer* rombus = nullptr;
+  };
+
+  SortingGroup* mySortingGroup = nullptr;
+  SpriteRenderer* bg = nullptr;
+  SpriteRenderer* innerBg = nullptr;
+  SpriteRenderer* bgBottomShadow = nullptr;
+  /// Left, then right.
+  std::array<Ornaments, 2> ornaments;
+  SpriteRenderer* ClaimLootOrnament = nullptr;
+  Text* titleTxt = nullptr;
+
+  struct Shape;
+  enum class Theme { Grey, Yellow, Red };
+
+ private:
+  void Apply(const Shape& shape, float y, float fontSize, Theme theme);
+  void SetShape(const Shape& shape);
+  void SetTheme(Theme theme);
+  void SetClaimLootExtraLayout();
+};
+
+/// A blank banner, which draws as one group.
+PanelTitleHandler& MakePanelTitle(Node& parent);
+
+}  // namespace brinewick
