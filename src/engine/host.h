@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/random.h"
+#include "engine/storage/data_directory.h"
+#include "engine/storage/settings.h"
+#include "engine/time/clock.h"
+#include "engine/time/system_timers.h"
+
+namespace brinewick {
+
+#ifdef NDEBUG
+inline constexpr bool kIsDebugBuild = false;
+#else
+inline constexpr bool kIsDebugBuild = true;
+#endif
+
+struct HostOptions {
+  std::filesystem::path dataDirectory;
+  std::filesystem::path contentDirectory = InstalledContentDirectory();
+  /// None for a different run every time.
+  std::optional<std::uint64_t> seed;
+  /// Where a manual clock starts; none for the machine's clock.
+  std::optional<UtcTime> manualTime;
+};
+
+/// Everything the game takes from the world outside it, in one place so that a test can set it. There is one at a time.
+class Host {
+ public:
+  /// Throws, with a line for the player, when the data directory cannot be used.
+  explicit Host(const HostOptions& options);
+  /// Saves the settings.
+  ~Host();
+
+  static Host& Get() { return *_current; }
+
+  /// A file below the content directory, such as "data/VikingNames.txt"; none when it cannot be read.
+  std::optional<std::string> ReadContent(std::string_view name) const;
+  /// Moves a manual clock on, or back, and returns when the timers that are due have fired.
+  void AdvanceClock(double seconds);
+
+  const std::filesystem::path dataDirectory;
+  const std::filesystem::path contentDirectory;
+
+ private:
+  static inline Host* _current = nullptr;
+  // Taken before any file in the directory is looked at.
+  DataDirectoryLock _lock;
+
+ public:
+  Settings settings;
+  Clock clock;
+  SystemTimers timers;
+  Random random;
+  /// Apart from `random`, and mixed with the time, so that a restart with the same seed repeats no identity.
+  Random guidSource;
+  bool isEditor = false;
+  bool isDebugBuild = kIsDebugBuild;
+  bool isNetworkReachable = true;
+  int targetFrameRate = 60;
+};
+
+}  // namespace brinewick

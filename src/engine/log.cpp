@@ -1,0 +1,64 @@
+#include "engine/log.h"
+
+#include <execinfo.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace brinewick {
+namespace {
+
+constexpr std::array kLevelNames{"info", "warning", "error", "exception"};
+
+struct LogState {
+  std::mutex mutex;
+  std::vector<Log::Hook*> hooks;
+  LogType printedLevel = LogType::Warning;
+};
+
+/// Never destroyed, so that other statics can still log as they go.
+LogState& State() {
+  static auto* const state = new LogState;
+  return *state;
+}
+
+std::string StackTrace() {
+  std::array<void*, 24> frames{};
+  const int count = backtrace(frames.data(), frames.size());
+  const std::unique_ptr<char*, decltype(&std::free)> names(backtrace_symbols(frames.data(), count), &std::free);
+  std::string trace;
+  for (int i = 1; names && i < count; ++i) trace.append(names.get()[i]).push_back('\n');
+  return trace;
+}
+
+}  // namespace
+
+Log::Hook::Hook(std::function<void(const LogEntry&)> listener) : _listener(std::move(listener)) {
+  const std::scoped_lock lock(State().mutex);
+  State().hooks.push_back(this);
+}
+
+Log::Hook::~Hook() {
+  const std::scoped_lock lock(State().mutex);
+  std::erase(State().hooks, this);
+}
+
+void Log::Write(LogType type, std::string text) {
+  const LogEntry entry{type, std::move(text), type >= LogType::Error ? StackTrace() : ""};
+  const std::scoped_lock lock(State().mutex);
+  if (type >= State().printedLevel) {
+    std::fprintf(stderr, "%s: %s\n", kLevelNames[static_cast<std::size_t>(type)], entry.text.c_str());
+  }
+  for (const Hook* hook : State().hooks) hook->_listener(entry);
+}
+
+void Log::PrintFrom(LogType level) {
+  const std::scoped_lock lock(State().mutex);
+  State().printedLevel = level;
+}
+
+}  // namespace brinewick

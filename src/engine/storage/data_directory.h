@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/storage/descriptor.h"
+
+namespace brinewick {
+
+/// The claim of one running game on its data directory. The system lets go of it however the process ends.
+class DataDirectoryLock {
+ public:
+  /// Makes the directory if need be. Throws when it cannot be written or another game has it.
+  explicit DataDirectoryLock(const std::filesystem::path& directory);
+
+ private:
+  Descriptor _directory;
+};
+
+/// The folder `name` in the user's XDG data directory.
+std::filesystem::path UserDataDirectory(const char* name);
+
+/// share/brinewick/ beside the folder that holds the running program.
+std::filesystem::path InstalledContentDirectory();
+
+}  // namespace brinewick

@@ -1,0 +1,73 @@
+#include "engine/storage/files.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "engine/log.h"
+#include "engine/storage/descriptor.h"
+
+namespace brinewick {
+namespace {
+
+/// Repeats a read or write until all of `size` bytes have moved.
+template <typename Transfer, typename Byte>
+bool TransferAll(Transfer transfer, const Descriptor& file, Byte* bytes, std::size_t size) {
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t moved = transfer(file.Number(), bytes + done, size - done);
+    if (moved < 0 && errno == EINTR) continue;
+    if (moved <= 0) return false;
+    done += moved;
+  }
+  return true;
+}
+
+/// Makes a rename last through a power cut. Some file systems cannot, and the file is whole either way.
+void SyncDirectoryOf(const std::filesystem::path& path) {
+  if (const Descriptor directory(path.parent_path(), O_RDONLY | O_DIRECTORY); directory) fsync(directory.Number());
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize) {
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  struct stat status {};
+  if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  if (static_cast<std::size_t>(status.st_size) > maxSize) return std::nullopt;
+  std::string bytes(status.st_size, '\0');
+  if (!TransferAll(read, file, bytes.data(), bytes.size())) return std::nullopt;
+  return bytes;
+}
+
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+  const std::filesystem::path temporary = path.string() + ".tmp";
+  Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+  if (file && TransferAll(write, file, bytes.data(), bytes.size()) && fsync(file.Number()) == 0 && file.Close() &&
+      rename(temporary.c_str(), path.c_str()) == 0) {
+    SyncDirectoryOf(path);
+    return true;
+  }
+  const std::string reason = std::generic_category().message(errno);
+  unlink(temporary.c_str());
+  Log::Error("Could not write {}: {}. The previous file is unchanged.", path.string(), reason);
+  return false;
+}
+
+bool SetAside(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::path aside;
+  int number = 0;
+  do {
+    aside = fmt::format("{}.unreadable-{}", path.string(), ++number);
+  } while (std::filesystem::exists(aside, error));
+  std::filesystem::rename(path, aside, error);
+  if (error) {
+    Log::Error("{} cannot be read and could not be set aside: {}.", path.string(), error.message());
+    return false;
+  }
+  Log::Warning("{} cannot be read. It has been set aside as {}.", path.string(), aside.filename().string());
+  return true;
+}
+
+}  // namespace brinewick

@@ -1,0 +1,68 @@
+#include "engine/time/system_timers.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+
+namespace brinewick {
+namespace {
+
+/// A century: longer waits are cut to this, so that the sum with the clock cannot overflow.
+constexpr std::int64_t kLongestWaitMs = 100LL * 366 * 86400 * 1000;
+
+}  // namespace
+
+SystemTimers::SystemTimers(const Clock& clock) : _clock(clock), _worker([this] { Run(); }) {}
+
+SystemTimers::~SystemTimers() {
+  {
+    const std::scoped_lock lock(_mutex);
+    _ending = true;
+  }
+  _changed.notify_all();
+  _worker.join();
+}
+
+TimerId SystemTimers::Start(std::int64_t milliseconds, std::function<void()> callback) {
+  const UtcTime due =
+      _clock.Now() + std::chrono::milliseconds(std::clamp<std::int64_t>(milliseconds, 0, kLongestWaitMs));
+  const std::scoped_lock lock(_mutex);
+  const auto later =
+      std::find_if(_timers.begin(), _timers.end(), [due](const Timer& timer) { return timer.due > due; });
+  _timers.insert(later, {++_lastId, due, std::move(callback)});
+  _changed.notify_all();
+  return _lastId;
+}
+
+void SystemTimers::Stop(TimerId id) {
+  const std::scoped_lock lock(_mutex);
+  std::erase_if(_timers, [id](const Timer& timer) { return timer.id == id; });
+}
+
+void SystemTimers::WaitForDue() {
+  std::unique_lock lock(_mutex);
+  if (IsAnyDue()) _changed.notify_all();
+  _changed.wait(lock, [this] { return !_firing && !IsAnyDue(); });
+}
+
+void SystemTimers::Run() {
+  std::unique_lock lock(_mutex);
+  while (!_ending) {
+    if (IsAnyDue()) {
+      const std::function<void()> callback = std::move(_timers.front().callback);
+      _timers.erase(_timers.begin());
+      _firing = true;
+      lock.unlock();
+      Guarded(callback);
+      lock.lock();
+      _firing = false;
+      _changed.notify_all();
+    } else if (_timers.empty() || _clock.IsManual()) {
+      _changed.wait(lock);
+    } else {
+      _changed.wait_until(lock, UtcTime(_timers.front().due));
+    }
+  }
+}
+
+}  // namespace brinewick
