@@ -41,7 +41,7 @@ class VillageScreen : public Component {
   void SetCurVillageMode(VillageMode mode) {
     const VillageMode old = _curVillageMode;
     _curVillageMode = mode;
-    if (old != mode) OnVillageModeChanged.Raise(old, mode);
+    if (old != mode) OnVillageModeChanged.Invoke(old, mode);
   }
 
  private:

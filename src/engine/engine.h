@@ -36,6 +36,7 @@ class Engine {
   bool IsPaused() const { return _paused; }
 
   void AddScene(std::string path, SceneTemplate build) { _scenes[std::move(path)] = std::move(build); }
+  bool HasScene(const std::string& path) const { return _scenes.contains(path); }
   /// Replaces the scene at the start of the next frame. `onLoaded` runs when its objects have been created and
   /// enabled, and have not yet started. False, and nothing happens, when there is no such scene.
   bool LoadScene(const std::string& path, std::function<void()> onLoaded = {});

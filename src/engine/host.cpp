@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/services/stand_in_ad_service.h"
+#include "engine/services/stand_in_analytics_service.h"
 #include "engine/storage/files.h"
 
 namespace brinewick {
@@ -11,6 +13,8 @@ std::uint64_t UnforeseeableSeed() {
   std::random_device device;
   return std::uint64_t{device()} << 32 | device();
 }
+
+ServicePace PaceOf(const Clock& clock) { return clock.IsManual() ? ServicePace::Lockstep : ServicePace::Free; }
 
 }  // namespace
 
@@ -22,7 +26,8 @@ Host::Host(const HostOptions& options)
       clock(options.manualTime),
       timers(clock),
       random(options.seed ? *options.seed : UnforeseeableSeed()),
-      guidSource(random.Bits() ^ Random(clock.Now().time_since_epoch().count()).Bits()) {
+      guidSource(random.Bits() ^ Random(clock.Now().time_since_epoch().count()).Bits()),
+      _adLoadError(options.adLoadError) {
   _current = this;
 }
 
@@ -39,5 +44,23 @@ void Host::AdvanceClock(double seconds) {
   clock.SetManually(clock.Now() + std::chrono::round<UtcTime::duration>(std::chrono::duration<double>(seconds)));
   timers.WaitForDue();
 }
+
+IAdService& Host::Ads() {
+  if (!_ads) {
+    AdConfiguration configuration = AdConfiguration::Parse(ReadContent("data/AdService.json").value_or(""));
+    if (_adLoadError) configuration.loadError = *_adLoadError;
+    _ads = std::make_unique<StandInAdService>(std::move(configuration), PaceOf(clock));
+  }
+  return *_ads;
+}
+
+IAnalyticsService& Host::Analytics() {
+  if (!_analytics) _analytics = std::make_unique<StandInAnalyticsService>(dataDirectory, clock, PaceOf(clock));
+  return *_analytics;
+}
+
+void Host::SetAds(std::unique_ptr<IAdService> service) { _ads = std::move(service); }
+
+void Host::SetAnalytics(std::unique_ptr<IAnalyticsService> service) { _analytics = std::move(service); }
 
 }  // namespace brinewick

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ inline constexpr bool kIsDebugBuild = false;
 inline constexpr bool kIsDebugBuild = true;
 #endif
 
+class IAdService;
+class IAnalyticsService;
+
 struct HostOptions {
   std::filesystem::path dataDirectory;
   std::filesystem::path contentDirectory = InstalledContentDirectory();
@@ -27,6 +31,8 @@ struct HostOptions {
   std::optional<std::uint64_t> seed;
   /// Where a manual clock starts; none for the machine's clock.
   std::optional<UtcTime> manualTime;
+  /// In place of the configured one: the message with which every ad fails to load, or empty for none to fail.
+  std::optional<std::string> adLoadError = std::nullopt;
 };
 
 /// Everything the game takes from the world outside it, in one place so that a test can set it. There is one at a time.
@@ -43,6 +49,13 @@ class Host {
   std::optional<std::string> ReadContent(std::string_view name) const;
   /// Moves a manual clock on, or back, and returns when the timers that are due have fired.
   void AdvanceClock(double seconds);
+
+  // The outside services: stand-ins made on first use, unless others were set before that. Main thread only.
+  /// Throws when the ad configuration is missing or broken.
+  IAdService& Ads();
+  IAnalyticsService& Analytics();
+  void SetAds(std::unique_ptr<IAdService> service);
+  void SetAnalytics(std::unique_ptr<IAnalyticsService> service);
 
   const std::filesystem::path dataDirectory;
   const std::filesystem::path contentDirectory;
@@ -63,6 +76,11 @@ class Host {
   bool isDebugBuild = kIsDebugBuild;
   bool isNetworkReachable = true;
   int targetFrameRate = 60;
+
+ private:
+  const std::optional<std::string> _adLoadError;
+  std::unique_ptr<IAnalyticsService> _analytics;
+  std::unique_ptr<IAdService> _ads;
 };
 
 }  // namespace brinewick

@@ -12,13 +12,17 @@ using Record = nlohmann::ordered_json;
 /// Short enough that a record of nothing but escaped characters still fills less than half the file.
 std::string Field(std::string_view text) { return std::string(text.substr(0, 4096)); }
 
+std::int64_t UtcSeconds(const Clock& clock) {
+  return std::chrono::floor<std::chrono::seconds>(clock.Now()).time_since_epoch().count();
+}
+
 std::string Line(const Record& record) { return record.dump(-1, ' ', false, Record::error_handler_t::replace) + '\n'; }
 
 }  // namespace
 
-StandInAnalyticsService::StandInAnalyticsService(const std::filesystem::path& dataDirectory,
-                                                 std::function<std::int64_t()> utcSeconds, ServicePace pace)
-    : _file(dataDirectory / kFileName), _utcSeconds(std::move(utcSeconds)), _thread(pace) {}
+StandInAnalyticsService::StandInAnalyticsService(const std::filesystem::path& dataDirectory, const Clock& clock,
+                                                 ServicePace pace)
+    : _file(dataDirectory / kFileName), _clock(clock), _thread(pace) {}
 
 void StandInAnalyticsService::CheckDependencies(std::function<void(DependencyStatus)> completion) {
   // A file that cannot be written only loses records, so there is nothing that could be missing.
@@ -26,15 +30,15 @@ void StandInAnalyticsService::CheckDependencies(std::function<void(DependencySta
 }
 
 void StandInAnalyticsService::LogEvent(std::string_view name) {
-  Append(Line({{"time", _utcSeconds()}, {"event", Field(name)}}));
+  Append(Line({{"time", UtcSeconds(_clock)}, {"event", Field(name)}}));
 }
 
 void StandInAnalyticsService::LogEvent(std::string_view name, std::string_view parameter, std::string_view value) {
-  Append(Line({{"time", _utcSeconds()}, {"event", Field(name)}, {Field(parameter), Field(value)}}));
+  Append(Line({{"time", UtcSeconds(_clock)}, {"event", Field(name)}, {Field(parameter), Field(value)}}));
 }
 
 void StandInAnalyticsService::LogException(const CrashReport& report) {
-  Append(Line({{"time", _utcSeconds()},
+  Append(Line({{"time", UtcSeconds(_clock)},
                {"crash", Field(report.message)},
                {"text", Field(report.text)},
                {"stackTrace", Field(report.stackTrace)}}));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string>
 
 #include "engine/services/analytics_service.h"
 #include "engine/services/service_thread.h"
+#include "engine/time/clock.h"
 
 namespace brinewick {
 
@@ -16,8 +16,7 @@ class StandInAnalyticsService final : public IAnalyticsService {
   static constexpr std::string_view kFileName = "analytics.jsonl";
   static constexpr std::size_t kMaxFileBytes = 256 * 1024;
 
-  StandInAnalyticsService(const std::filesystem::path& dataDirectory, std::function<std::int64_t()> utcSeconds,
-                          ServicePace pace);
+  StandInAnalyticsService(const std::filesystem::path& dataDirectory, const Clock& clock, ServicePace pace);
 
   void CheckDependencies(std::function<void(DependencyStatus)> completion) override;
   void LogEvent(std::string_view name) override;
@@ -29,7 +28,7 @@ class StandInAnalyticsService final : public IAnalyticsService {
   void ForgetOlderRecords();
 
   const std::filesystem::path _file;
-  const std::function<std::int64_t()> _utcSeconds;
+  const Clock& _clock;
   std::mutex _fileMutex;
   ServiceThread _thread;
 };

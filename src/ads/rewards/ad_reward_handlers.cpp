@@ -1,0 +1,35 @@
+#include "ads/rewards/ad_reward_handlers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game_manager.h"
+#include "core/gorb_tools.h"
+#include "foundation/bridges/persistent_data.h"
+
+namespace brinewick {
+
+bool CurrencyAdRewardHandler::HandleReward(const std::string& rewardType, double amount) {
+  if (rewardType != _rewardType) return false;
+  if (!std::isfinite(amount) || amount < 0) return true;
+
+  GameManager& game = GameManager::Instance();
+  int& held = game.gameData.*_currency;
+  held = static_cast<int>(std::min<double>(held + std::trunc(amount), GorbTools::maxCurrencyVal));
+  game.SaveGameFile();
+  return true;
+}
+
+GemsAdRewardHandler::GemsAdRewardHandler() : CurrencyAdRewardHandler(REWARD_TYPE_GEMS, &GameData::gems) {}
+
+GoldAdRewardHandler::GoldAdRewardHandler() : CurrencyAdRewardHandler(REWARD_TYPE_GOLD, &GameData::gold) {}
+
+bool GameOverBonusAdRewardHandlerAsset::HandleReward(const std::string& rewardType, double) {
+  if (rewardType != REWARD_TYPE_DUPLICATE_GOLD) return false;
+  _persistentData.SafeReloadFromSaveFile();
+  _persistentData.SetGold(GorbTools::AddClamped(_persistentData.Gold(), _gameOverBonus.Value()));
+  if (_commitChangesToDisk) _persistentData.CommitChanges();
+  return true;
+}
+
+}  // namespace brinewick
