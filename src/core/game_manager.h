@@ -35,6 +35,7 @@ class GameManager : public Catalogue {
 
    private:
     GameManager& _game;
+    int _exceptionsBefore;
   };
 
   // game_manager.cpp
@@ -43,6 +44,7 @@ class GameManager : public Catalogue {
   static GameManager& Instance();
   static bool HasInstance();
   /// Drops the instance with its timers, the catalogue and the texts; the next `Instance()` loads them again.
+  /// Call it after the `Engine` has gone and before the `Host` does.
   static void DestroyInstance();
   ~GameManager();
 
@@ -86,6 +88,7 @@ class GameManager : public Catalogue {
   int GetNumOfTimerEventsOfType(EventType eventType) const;
   /// Hands the oldest waiting timer event, if any, to its rule. The pump calls it once a frame.
   void DispatchNextEvent();
+  std::int64_t lastRewardedAdStamp = 0;
   void StartGemRewardLoop();
   void OnRewardedAdSeen();
   std::int64_t SecsToNextRewardedAd() const;
@@ -241,7 +244,7 @@ class GameManager : public Catalogue {
   void LoadDataFromResources();
   void LoadCommonVikingNames();
   void LogSightings() const;
-  void LogAnalyticsEvent(std::string_view name, std::string_view parameter, std::string_view value) const;
+  static void LogAnalyticsEvent(std::string_view name, std::string_view parameter, std::string_view value);
   /// Null, without a word, while the village is not shown.
   VillageScreen* Village() const;
 
@@ -254,6 +257,7 @@ class GameManager : public Catalogue {
   void ResumeBoats(bool onAppStart);
   void ResumeTraps(bool onAppStart);
   void ResumeNotifications();
+  void ResumeCountdown(Guid key, EventType type, std::int64_t secs);
   void SetDailyRewardPopupNotif();
   void GetLastGemAdStamp();
 
@@ -303,7 +307,6 @@ class GameManager : public Catalogue {
   Handle<VillageScreen> _menuManagerRef;
   Handle<MonoHelper> _monoHelper;
   std::unique_ptr<EventTimers> _timers;
-  std::int64_t _lastRewardedAdStamp = 0;
   int _openActions = 0;
   bool _stateUnsaved = false;
   bool _settingsUnsaved = false;

@@ -1,0 +1,78 @@
+#include "core/stored_time.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "core/game_manager.h"
+#include "core/text_numbers.h"
+#include "engine/host.h"
+
+namespace brinewick {
+namespace {
+
+using namespace std::chrono;
+
+constexpr int kSecsPerDay = 86400;
+constexpr int kNever = -1000000;
+constexpr std::int64_t kLatestStamp = std::int64_t{1} << 40;
+
+struct YearAndDay {
+  int year;
+  int dayOfYear;
+};
+
+int OrdinalOf(YearAndDay date) {
+  return static_cast<int>(sys_days(year(date.year) / January / 1).time_since_epoch().count()) + date.dayOfYear - 1;
+}
+
+YearAndDay DateOf(int ordinal) {
+  const int number = static_cast<int>(year_month_day(sys_days(days(ordinal))).year());
+  return {number, ordinal - OrdinalOf({number, 1}) + 1};
+}
+
+int Today() { return static_cast<int>(GameManager::CurTimestampInSecs() / kSecsPerDay); }
+
+std::string YearKey(std::string_view key) { return std::string(key) + "Year"; }
+
+}  // namespace
+
+int StoredDay::DayOfYear() const { return Host::Get().settings.GetInt(_key, -1); }
+
+bool StoredDay::IsBeforeToday() const { return Ordinal() < Today(); }
+
+bool StoredDay::IsBefore(const StoredDay& other) const { return Ordinal() < other.Ordinal(); }
+
+void StoredDay::SetToToday() const { SetOrdinal(Today()); }
+
+void StoredDay::MoveBackOneDay() const {
+  if (Ordinal() != kNever) SetOrdinal(Ordinal() - 1);
+}
+
+void StoredDay::Clear() const { Host::Get().settings.SetInt(_key, 0); }
+
+int StoredDay::Ordinal() const {
+  const int dayOfYear = DayOfYear();
+  if (dayOfYear < 1 || dayOfYear > 366) return kNever;
+  const int storedYear = Host::Get().settings.GetInt(YearKey(_key), 0);
+  if (storedYear >= 1970 && storedYear <= 9999) return OrdinalOf({storedYear, dayOfYear});
+  // Without its year, a day more than half a year ahead must be last year's.
+  const YearAndDay today = DateOf(Today());
+  return OrdinalOf({dayOfYear - today.dayOfYear > 183 ? today.year - 1 : today.year, dayOfYear});
+}
+
+void StoredDay::SetOrdinal(int ordinal) const {
+  const YearAndDay date = DateOf(ordinal);
+  Host::Get().settings.SetInt(_key, date.dayOfYear);
+  Host::Get().settings.SetInt(YearKey(_key), date.year);
+}
+
+std::optional<std::int64_t> ReadStoredStamp(std::string_view key) {
+  const std::optional<std::int64_t> stamp = ParseNumber<std::int64_t>(Host::Get().settings.GetString(key, ""));
+  return stamp ? std::optional(std::clamp<std::int64_t>(*stamp, 0, kLatestStamp)) : std::nullopt;
+}
+
+int GameManager::CurDayOfYear() { return DateOf(Today()).dayOfYear; }
+
+int GameManager::SecsToNextDay() { return kSecsPerDay - static_cast<int>(CurTimestampInSecs() % kSecsPerDay); }
+
+}  // namespace brinewick
