@@ -7,6 +7,8 @@
 
 namespace brinewick {
 
+class Painter;
+
 /// From back to front. Whatever is on `Overlay` or above leaves the sorting groups that are on lower layers.
 enum class SortingLayer { Background, Default, Foreground, Hud, Panel, Overlay, Curtain, Service };
 
@@ -26,7 +28,11 @@ class Sorted : public Component {
 /// Something that is drawn while it is active and enabled.
 class Renderer : public Sorted {
  public:
+  virtual void Draw(Painter& /*painter*/) const {}
+
   Color color;
+  /// Hides whatever lies outside every `SpriteMask`.
+  bool onlyInsideMask = false;
 };
 
 /// Sorts everything on and below its node among itself, and puts the whole in one place of the order around it.

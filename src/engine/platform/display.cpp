@@ -1,0 +1,25 @@
+#include "engine/platform/display.h"
+
+#include "engine/render/artwork.h"
+#include "engine/render/gl/gl_device.h"
+
+namespace brinewick {
+
+Display::Display(const WindowOptions& options)
+    : _window(options), _device(std::make_unique<GlDevice>(Artwork::Get().Pages())) {}
+
+Display::~Display() = default;
+
+Screen Display::GetScreen() const { return _window.GetViewport().ToScreen(); }
+
+void Display::Draw(const DrawList& list) { _device->Draw(list, _window.GetViewport().origin); }
+
+void Display::Finish() { glFinish(); }
+
+Image Display::Capture(Engine& engine) {
+  const DrawList& list = Prepare(engine);
+  Draw(list);
+  return _device->Read(_window.GetViewport().origin, list.passes.front().pixels);
+}
+
+}  // namespace brinewick

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/render/image.h"
+
+namespace brinewick {
+
+class RenderTexture;
+
+/// The corner of a quad. Its fragments are clamp(texel * gain + bias) * color, which passes a sprite through as it
+/// is and turns a distance field into an edge, so that sprites and letters share their batches.
+struct Vertex {
+  /// From -1 to 1 across the target.
+  Vec2 position;
+  Vec2 uv;
+  float page = 0;
+  float gain = 1;
+  float bias = 0;
+  /// Premultiplied by its alpha.
+  Pixel color;
+};
+
+/// A run of quads that takes one draw call.
+struct Batch {
+  /// Null for the atlas.
+  const RenderTexture* texture = nullptr;
+  bool blended = true;
+  int firstQuad = 0;
+  int quadCount = 0;
+};
+
+/// What one camera draws.
+struct Pass {
+  /// Null for the screen.
+  const RenderTexture* target = nullptr;
+  IVec2 pixels{0, 0};
+  Color background;
+  int firstBatch = 0;
+  int batchCount = 0;
+};
+
+/// One frame, ready for the graphics device. It keeps its memory from frame to frame.
+struct DrawList {
+  std::vector<Vertex> vertices;
+  std::vector<Batch> batches;
+  /// The screen's pass comes first, and must be drawn last.
+  std::vector<Pass> passes;
+
+  void Clear() {
+    vertices.clear();
+    batches.clear();
+    passes.clear();
+  }
+};
+
+}  // namespace brinewick

@@ -1,0 +1,51 @@
+#include "engine/render/frame_builder.h"
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite_mask.h"
+
+namespace brinewick {
+
+const DrawList& FrameBuilder::Build(Engine& engine) {
+  _list.Clear();
+  const std::span<const DrawOrder::Item> items = _order.Renderers(engine.Root());
+  const Screen& screen = engine.GetScreen();
+  const IVec2 pixels{static_cast<int>(screen.pixelSize.x), static_cast<int>(screen.pixelSize.y)};
+  const Camera* main = Camera::Main();
+  AddPass({nullptr, pixels, main ? main->background : kBlack}, Rect::Around(engine.ViewCentre(), screen.SizeInUnits()),
+          items);
+
+  for (const TextureCamera* camera : TextureCamera::All()) {
+    const RenderTexture* texture = camera->targetTexture.get();
+    if (!texture || !IsOnScreen(texture)) continue;
+    const Screen shape{{static_cast<float>(texture->width), static_cast<float>(texture->height)}};
+    AddPass({texture, {std::min(texture->width, pixels.x), std::min(texture->height, pixels.y)}, camera->background},
+            Rect::Around(camera->GetNode().ToWorld().origin, shape.SizeInUnits()), items);
+  }
+  return _list;
+}
+
+void FrameBuilder::AddPass(const Pass& pass, const Rect& view, std::span<const DrawOrder::Item> items) {
+  Painter painter(_list, pass, view);
+  for (const auto& [node, opacity] : items) {
+    const Renderer& renderer = *node->GetRenderer();
+    if (!renderer.onlyInsideMask) {
+      painter.Begin(node->ToWorld(), opacity, nullptr);
+      renderer.Draw(painter);
+      continue;
+    }
+    for (const SpriteMask* mask : SpriteMask::All()) {
+      const Rect clip = mask->WorldBounds();
+      if (!clip.Overlaps(view)) continue;
+      painter.Begin(node->ToWorld(), opacity, &clip);
+      renderer.Draw(painter);
+    }
+  }
+}
+
+bool FrameBuilder::IsOnScreen(const RenderTexture* texture) const {
+  return std::ranges::any_of(_list.batches, [&](const Batch& batch) { return batch.texture == texture; });
+}
+
+}  // namespace brinewick

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/draw_order.h"
+
+namespace brinewick {
+
+class Engine;
+
+/// Works out what a frame draws. It needs no graphics device, and allocates only while its lists grow.
+class FrameBuilder {
+ public:
+  /// The result lasts until the next call.
+  const DrawList& Build(Engine& engine);
+
+ private:
+  void AddPass(const Pass& pass, const Rect& view, std::span<const DrawOrder::Item> items);
+  bool IsOnScreen(const RenderTexture* texture) const;
+
+  DrawOrder _order;
+  DrawList _list;
+};
+
+}  // namespace brinewick

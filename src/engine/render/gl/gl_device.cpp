@@ -1,0 +1,130 @@
+#include "engine/render/gl/gl_device.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace brinewick {
+namespace {
+
+constexpr char kVertexShader[] = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec3 pageGainBias;
+layout(location = 3) in vec4 color;
+out vec2 vUv;
+flat out vec3 vPageGainBias;
+flat out vec4 vColor;
+void main() {
+  gl_Position = vec4(position, 0.0, 1.0);
+  vUv = uv;
+  vPageGainBias = pageGainBias;
+  vColor = color;
+})";
+
+// The negative bias picks the larger of two levels, so that no level is ever blown up and blurred.
+constexpr char kFragmentShader[] = R"(#version 300 es
+precision highp float;
+uniform highp sampler2DArray pages;
+in vec2 vUv;
+flat in vec3 vPageGainBias;
+flat in vec4 vColor;
+out vec4 fragment;
+void main() {
+  vec4 texel = texture(pages, vec3(vUv, vPageGainBias.x), -0.4);
+  fragment = clamp(texel * vPageGainBias.y + vPageGainBias.z, 0.0, 1.0) * vColor;
+})";
+
+constexpr GLuint kQuadCorners[] = {0, 1, 2, 0, 2, 3};
+constexpr size_t kIndicesPerQuad = std::size(kQuadCorners);
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+void Clear(Color color) {
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+GlDevice::GlDevice(std::span<const std::filesystem::path> pages) : _program(kVertexShader, kFragmentShader) {
+  UploadPages(_pages, pages);
+  glBindVertexArray(_layout);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+  DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+  DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+  DescribeAttribute(2, 3, GL_FLOAT, offsetof(Vertex, page));
+  DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlDevice::Draw(const DrawList& list, IVec2 origin) {
+  std::erase_if(_targets, [](const auto& entry) { return entry.second.owner.expired(); });
+  _program.Use();
+  Upload(list.vertices);
+
+  for (const Pass& pass : std::span(list.passes).subspan(1)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, TargetOf(pass).framebuffer);
+    glViewport(0, 0, pass.pixels.x, pass.pixels.y);
+    Clear(pass.background);
+    DrawBatches(list, pass);
+  }
+
+  const Pass& screen = list.passes.front();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(origin.x, origin.y, screen.pixels.x, screen.pixels.y);
+  if (origin != IVec2{}) {
+    Clear(kBlack);
+    glScissor(origin.x, origin.y, screen.pixels.x, screen.pixels.y);
+    glEnable(GL_SCISSOR_TEST);
+  }
+  Clear(screen.background);
+  glDisable(GL_SCISSOR_TEST);
+  DrawBatches(list, screen);
+}
+
+Image GlDevice::Read(IVec2 origin, IVec2 pixels) const {
+  Image image(pixels.x, pixels.y);
+  glReadPixels(origin.x, origin.y, pixels.x, pixels.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  for (int y = 0; y < pixels.y / 2; ++y) {
+    std::swap_ranges(&image.At(0, y), &image.At(0, y) + pixels.x, &image.At(0, pixels.y - 1 - y));
+  }
+  return image;
+}
+
+void GlDevice::Upload(const std::vector<Vertex>& vertices) {
+  glBindVertexArray(_layout);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+  if (vertices.size() / 4 <= _indexedQuads) return;
+
+  _indexedQuads = vertices.capacity() / 4;
+  std::vector<GLuint> indices;
+  for (GLuint quad = 0; quad < _indexedQuads; ++quad) {
+    for (const GLuint corner : kQuadCorners) indices.push_back(4 * quad + corner);
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
+}
+
+void GlDevice::DrawBatches(const DrawList& list, const Pass& pass) {
+  for (const Batch& batch : std::span(list.batches).subspan(pass.firstBatch, pass.batchCount)) {
+    const auto target = _targets.find(batch.texture);
+    if (batch.texture && target == _targets.end()) continue;
+    glBindTexture(GL_TEXTURE_2D_ARRAY, batch.texture ? target->second.texture : _pages);
+    batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, batch.quadCount * kIndicesPerQuad, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.firstQuad * kIndicesPerQuad * sizeof(GLuint)));
+  }
+}
+
+const GlTarget& GlDevice::TargetOf(const Pass& pass) {
+  const auto found = _targets.find(pass.target);
+  if (found != _targets.end() && found->second.pixels != pass.pixels) _targets.erase(found);
+  return _targets.try_emplace(pass.target, *pass.target, pass.pixels).first->second;
+}
+
+}  // namespace brinewick

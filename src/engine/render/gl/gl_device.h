@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_textures.h"
+
+namespace brinewick {
+
+/// Sends draw lists to the current GL context.
+class GlDevice {
+ public:
+  explicit GlDevice(std::span<const std::filesystem::path> pages);
+
+  /// Draws the screen's pass with its lower left corner at `origin`, and blackens the rest of the window.
+  void Draw(const DrawList& list, IVec2 origin);
+  /// What lies in that part of the window.
+  Image Read(IVec2 origin, IVec2 pixels) const;
+
+ private:
+  void Upload(const std::vector<Vertex>& vertices);
+  void DrawBatches(const DrawList& list, const Pass& pass);
+  const GlTarget& TargetOf(const Pass& pass);
+
+  GlProgram _program;
+  GlVertexArray _layout;
+  GlBuffer _vertices;
+  GlBuffer _indices;
+  size_t _indexedQuads = 0;
+  GlTexture _pages;
+  std::map<const RenderTexture*, GlTarget> _targets;
+};
+
+}  // namespace brinewick

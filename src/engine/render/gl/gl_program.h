@@ -1,0 +1,22 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+namespace brinewick {
+
+/// A linked pair of shaders.
+class GlProgram {
+ public:
+  /// Throws with the driver's message.
+  GlProgram(const char* vertexSource, const char* fragmentSource);
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+  ~GlProgram() { glDeleteProgram(_name); }
+
+  void Use() const { glUseProgram(_name); }
+
+ private:
+  GLuint _name = glCreateProgram();
+};
+
+}  // namespace brinewick
