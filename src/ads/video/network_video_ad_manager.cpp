@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ads/ad_unit_constants.h"
+#include "ads/card/ad_card.h"
 #include "engine/host.h"
 #include "engine/log.h"
 #include "engine/time/time.h"
@@ -38,6 +39,7 @@ void NetworkVideoAdManager::OnCreate() {
   _rewardBasedVideo = &Host::Get().Ads();
   _rewardBasedVideo->Initialize(AdUnitConstants::APP_ID_ADS);
   _rewardBasedVideo->SetListener(this);
+  _rewardBasedVideo->SetCard(&GetNode().Add<AdCard>());
 }
 
 void NetworkVideoAdManager::Update() {

@@ -27,7 +27,7 @@ void SwipeManager::SetTransformToMove(Node* transform, Vec2 customColliderSize, 
 }
 
 void SwipeManager::OnFingerDown(const Touch& finger) {
-  if (onTransition || blockedTouches || fingerIsActive || !IsActiveAndEnabled()) return;
+  if (onTransition || blockedTouches || coveredByAd || fingerIsActive || !IsActiveAndEnabled()) return;
   if (!GetNode().ToWorld().Enclose(_swipeArea).Contains(finger.worldPosition)) return;
   _curFinger = finger.fingerId;
   fingerIsActive = true;

@@ -22,6 +22,9 @@ class SwipeManager final : public Component {
   /// Set by whatever covers the village.
   static inline bool blockedTouches = false;
 
+  /// Kept apart from `blockedTouches`, which the screens under an ad go on writing.
+  static inline bool coveredByAd = false;
+
   explicit SwipeManager(IVillageCarousel& menuManager) : _menuManager(menuManager) {}
 
   void OnGorbPanelShown(bool show);

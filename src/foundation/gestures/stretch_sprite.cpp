@@ -1,0 +1,24 @@
+#include "foundation/gestures/stretch_sprite.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace brinewick {
+
+void StretchSprite::OnCreate() {
+  Engine::Get().OnScreenResized.Add(*this, &StretchSprite::Stretch);
+  Stretch();
+}
+
+void StretchSprite::Stretch() {
+  auto* sprite = GetNode().Get<SpriteRenderer>();
+  if (!sprite || sprite->drawMode == DrawMode::Simple) {
+    return Log::Info("Sprite's draw mode must be sliced or tiled. Won't stretch.");
+  }
+  const Vec2 view = Engine::Get().GetScreen().SizeInUnits();
+  if (_stretchMode != EStretchMode::Vertical) sprite->size.x = view.x;
+  if (_stretchMode != EStretchMode::Horizontal) sprite->size.y = view.y;
+}
+
+}  // namespace brinewick
