@@ -1,0 +1,165 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "core/game_test.h"
+#include "core/serialization.h"
+#include "engine/storage/files.h"
+#include "playtest/state/state_dump.h"
+
+namespace brinewick {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+using SavingTest = GameTest;
+
+std::string Contents(const std::string& path) { return ReadWholeFile(path).value_or(""); }
+
+TEST_F(SavingTest, AFirstStartGivesAGorbABoatAndATrap) {
+  const GameData saved = DecodeGameData(Contents(Game().gameFilePath));
+  EXPECT_THAT(saved.gorbInventory, SizeIs(1));
+  EXPECT_THAT(saved.boatInventory, SizeIs(1));
+  EXPECT_THAT(saved.trapInventory, SizeIs(1));
+  EXPECT_EQ(FirstGorb().SKUcode, SKU::Gorb_0);
+  EXPECT_TRUE(Game().IsGorbSighted(GorbRace::Stripel_I, FirstGorb().gorbVariant));
+}
+
+TEST_F(SavingTest, EverythingSurvivesARestart) {
+  int number = 20;
+  for (int* field :
+       {&Data().gold, &Data().gems, &Data().gorbInventorySize, &Data().boatInventorySize, &Data().foodInventorySize,
+        &Data().gorbsTrapped, &Data().cheeseRollPlayCount, &Data().drinkingContestPlayCount, &Data().raidsCompleted,
+        &Data().questsCompleted, &Data().adsCompleted, &Data().specialRaidsCompleted,
+        &Data().villageSecretsRedeemedCount, &Data().gorbsSold, &Data().foodStacksSold, &Data().highestStackLooted,
+        &Data().drinkingContestHighScore, &Data().RollingRaceHighScore}) {
+    *field = ++number;
+  }
+  Give(SKU::Meat_3, 7);
+  Game().AddCosmeticToInventory(CosmeticType::Boat_Sail, SKU::Cosmetic_Sail_2);
+  Game().TrySetCosmetic(CosmeticType::Boat_Sail, SKU::Cosmetic_Sail_2, FirstBoat().UniqueID, false);
+  Game().TrySetCosmetic(CosmeticType::Gorb_Legs, SKU::Cosmetic_Legs_1, FirstGorb().UniqueID, false);
+  FirstGorb().AddEnergyPts(9);
+  Game().TryTrapNewGorb(FirstTrap().UniqueID, SKU::Gorb_0, {});
+  Raid(SKU::World_Special_Gorb_0, 3);
+  Game().TryDuplicateLoot(FirstBoat().UniqueID);
+  Game().TryRedeemCurDailyReward(true);
+  Game().UpdateAchievementsProgression(AchievementType::All);
+
+  const nlohmann::json before = DumpState(Game());
+  Restart();
+  EXPECT_EQ(DumpState(Game()), before);
+}
+
+TEST_F(SavingTest, ADamagedSaveIsSetAsideAndNeverRead) {
+  Game().AddGold(77);
+  const std::string path = Game().gameFilePath;
+  const std::string good = Contents(path);
+  std::string flipped = good;
+  flipped[good.size() / 2] ^= 1;
+  FirstBoat().gorbsAboard.push_back(Guid::New());
+  const std::pair<std::string, const char*> kCases[] = {{flipped, ".unreadable-1"},
+                                                        {good.substr(0, good.size() - 1), ".unreadable-2"},
+                                                        {"a shopping list", ".unreadable-3"},
+                                                        {EncodeGameData(Data()), ".unreadable-4"}};
+  for (const auto& [bytes, suffix] : kCases) {
+    WriteWholeFile(path, bytes);
+    Restart();
+    EXPECT_EQ(Data().gold, 0);
+    EXPECT_EQ(Contents(path + suffix), bytes);
+    EXPECT_THAT(TakeWarnings(), testing::Contains("Failed to deserialize the game data. Creating new data."));
+  }
+}
+
+TEST_F(SavingTest, AFailedWriteKeepsTheOldSaveAndLeavesTheRewardUnclaimed) {
+  const std::string before = Contents(Game().gameFilePath);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit fullDisk{64, limit.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &fullDisk);
+  Game().TryRedeemCurDailyReward(false);
+  setrlimit(RLIMIT_FSIZE, &limit);
+
+  EXPECT_THAT(TakeErrors(), testing::Contains("Failed to save the game data."));
+  EXPECT_EQ(Contents(Game().gameFilePath), before);
+  Restart();
+  EXPECT_FALSE(Game().IsCurDailyRedeemed());
+}
+
+TEST_F(SavingTest, AnActionWritesOnce) {
+  Game().AddGold(100);
+  Give(SKU::Trash_0, 5);
+  Give(SKU::Trash_1, 9);
+  const auto writesOf = [&](auto action) {
+    log.Take(LogType::Info);
+    action();
+    return std::ranges::count(log.Take(LogType::Info), "Data saved to disk.");
+  };
+  const RecipeSelection bait = Game().GetRecipeAutofillPreview(Catalogue::gorbReference.at(SKU::Gorb_0).recipe);
+  EXPECT_EQ(writesOf([&] { Game().TryTrapNewGorb(FirstTrap().UniqueID, SKU::Gorb_0, bait); }), 1);
+  Raid(SKU::World_Special_Gorb_0, 3);
+  Wait(3600);
+  EXPECT_EQ(writesOf([&] { Game().TryClaimAllFood(FirstBoat().UniqueID); }), 1);
+  EXPECT_EQ(writesOf([&] { Game().TryRedeemCurDailyReward(false); }), 1);
+  EXPECT_EQ(writesOf([&] { Game().TryBuyNewBoatRef(false); }), 0);
+}
+
+TEST_F(SavingTest, LoadingRepairsWhatIsMissing) {
+  Data().foodInventorySize = 5;
+  Data().unlockedMaps.clear();
+  FirstBoat().seats = 0;
+  Game().AddToStackOrCreateFood(Food({}, SKU::Meat_1, 1), false);
+  Data().trapInventory.clear();
+  Game().SaveGameFile();
+  Restart();
+  EXPECT_EQ(Data().foodInventorySize, 10);
+  EXPECT_TRUE(Data().IsMapUnlocked(SKU::World_0));
+  EXPECT_TRUE(Data().IsFoodSighted(SKU::Meat_1));
+}
+
+TEST_F(SavingTest, LeavingTheTutorialHalfDoneStartsAfresh) {
+  for (const auto& [tutorialState, gold] : {std::pair(2, 5), std::pair(1, 0)}) {
+    host->settings.SetInt("TutoState", tutorialState);
+    Game().AddGold(5);
+    host->settings.Save();
+    Restart();
+    EXPECT_EQ(Data().gold, gold);
+  }
+}
+
+TEST_F(SavingTest, AStoredListIsReadOnlyAsWhatItIs) {
+  const std::string quests = ObjectListToBlob(Game().curQuests);
+  EXPECT_THAT(quests, testing::MatchesRegex("([0-9]{1,3},)+"));
+  EXPECT_THAT(BlobToObjectList<QuestItem>(quests + "0,0,"), SizeIs(5));
+  EXPECT_THAT(BlobToObjectList<AchievementItem>(quests), IsEmpty());
+  for (const std::string& bad : {std::string(), "300," + quests, quests + "x,"})
+    EXPECT_THAT(BlobToObjectList<QuestItem>(bad), IsEmpty());
+  EXPECT_THAT(TakeErrors(), SizeIs(4));
+}
+
+TEST_F(SavingTest, UnreadableAchievementsAndDailyRewardsAreMadeAnew) {
+  host->settings.SetString("AchievementBlob", "1,2,3,");
+  host->settings.SetString("curDailyRewardsRolled", "x,");
+  host->settings.Save();
+  Restart();
+  EXPECT_THAT(TakeErrors(), SizeIs(2));
+  EXPECT_THAT(Game().achievementList, SizeIs(25));
+  EXPECT_TRUE(Game().TryRedeemCurDailyReward(false));
+}
+
+TEST_F(SavingTest, CurrenciesStayWithinBoundsAndReportTheChangeAsked) {
+  std::vector<std::array<int, 3>> spent;
+  GameManager::OnGoldSpent.Add(Village(), [&](int change, int from, int to) { spent.push_back({change, from, to}); });
+  Game().AddGold(30);
+  Game().AddGold(-50);
+  EXPECT_THAT(spent, testing::ElementsAre(std::array{-50, 30, 0}));
+  Game().AddGems(5);
+  Game().AddGems(INT32_MAX);
+  EXPECT_EQ(Data().gems, 999999);
+}
+
+}  // namespace
+}  // namespace brinewick
