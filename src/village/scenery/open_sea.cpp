@@ -1,0 +1,70 @@
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/screen.h"
+#include "engine/tween/tween.h"
+#include "village/scenery/props.h"
+#include "village/scenery/scenery.h"
+
+namespace brinewick {
+namespace {
+
+using enum PropMotion;
+
+constexpr float kHeight = Screen::kHeightInUnits;
+/// Wider than any screen, with room for the swells to drift.
+constexpr float kSeaWidth = 38.4f;
+constexpr float kSwellHeights[] = {15.5f, 9, 2, -5.5f, -13};
+constexpr int kFirstPropOrder = 2;
+
+constexpr Prop kOnTheWater[] = {
+    {"ripple", {-7, 17.5f}, Ripple},
+    {"ripple", {8, 12}, Ripple},
+    {"ripple", {-9, 6}, Ripple},
+    {"ripple", {7.5f, -3.5f}, Ripple},
+    {"ripple", {-8, -8}, Ripple},
+    {"ripple", {3, -16.5f}, Ripple},
+    {"leaping_fish", {6.5f, -14}, Leap, 1.2f},
+    {"little_longship", {0, -11.5f}, Bob, 1.1f},
+    {"gull", {0, 16}, Fly, 1.2f},
+    {"gull", {0, -2.5f}, Fly},
+};
+
+constexpr Vec2 kLogoPosition{0, 3.5f};
+constexpr float kLogoEntranceSeconds = 0.6f;
+constexpr float kLogoExitSeconds = 0.35f;
+
+Node& AddOpenSea(Node& parent, std::string name, Sorting sorting) {
+  Node& sea = parent.AddChild(std::move(name));
+  sea.Add<SortingGroup>(sorting);
+  AddSprite(sea, "open_sea").Sliced({kSeaWidth, kHeight});
+  float drift = 1.2f;
+  for (const float y : kSwellHeights) {
+    drift = -drift;
+    Node& swell = AddSprite(sea, "sea_swell", {-drift, y}, {.order = 1}).Tiled({kSeaWidth, 3}).GetNode();
+    TweenMoveX(swell, drift, 3.5f).WithEase(Ease::InOutSine).PingPong().InRealTime();
+  }
+  AddProps(sea, kOnTheWater, kFirstPropOrder);
+  return sea;
+}
+
+}  // namespace
+
+SpriteRenderer& BuildSeam(Node& parent, Sorting sorting) {
+  return AddSprite(parent, "seam", {}, sorting).Tiled({1.6f, kHeight});
+}
+
+Node& BuildIntroSea(Node& parent, Sorting sorting) { return AddOpenSea(parent, "IntroSea", sorting); }
+
+Node& BuildIntroLogo(Node& parent, Sorting sorting) {
+  Node& node = AddSprite(parent, "logo", kLogoPosition, sorting).Scaled(0).GetNode();
+  TweenScale(node, {1, 1, 1}, kLogoEntranceSeconds).WithEase(Ease::OutBack).WithDelay(0.4f);
+  TweenScale(node, {}, kLogoExitSeconds).WithEase(Ease::InBack).WithDelay(kIntroLogoSeconds - kLogoExitSeconds);
+  return node;
+}
+
+Node& BuildLoadScreen(Node& parent, Sorting sorting) {
+  Node& sea = AddOpenSea(parent, "LoadScreen", sorting);
+  AddProp(sea, {"logo", kLogoPosition, Still, 0.8f}, kAboveScenery);
+  return sea;
+}
+
+}  // namespace brinewick

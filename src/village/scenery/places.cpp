@@ -1,0 +1,143 @@
+#include "engine/render/sprite_renderer.h"
+#include "village/scenery/props.h"
+#include "village/scenery/scenery.h"
+
+namespace brinewick {
+namespace {
+
+using enum PropMotion;
+
+constexpr Color kFlagRed = Color::Hex(0xE9565A);
+constexpr Color kFlagGold = Color::Hex(0xFCCE66);
+constexpr Color kDuskCloud = Color::Hex(0xFFD2C8);
+constexpr Color kBrew = Color::Hex(0x8FEAD8);
+
+constexpr Prop kDocks[] = {
+    {"sky_cloud", {-6.5f, 16.2f}, Drift, 1.1f},
+    {"sky_cloud", {3.4f, 15.9f}, Drift, 0.75f},
+    {"sky_cloud", {12.5f, 17}, Drift},
+    {"gull", {0, 15.2f}, Fly, 0.7f},
+    {"gull", {0, 5}, Fly},
+    {"smoke_puff", {4.3f, 14.3f}, Smoke, 0.7f},
+    {"flagpole", {8, 9.6f}, Still, 0.75f},
+    {"pennant", {8.05f, 13.3f}, Flutter, 0.65f, kFlagRed},
+    {"ripple", {8, 4.4f}, Ripple},
+    {"ripple", {-8, 5}, Ripple},
+    {"ripple", {9, -1.6f}, Ripple},
+    {"ripple", {-6, -5.6f}, Ripple},
+    {"ripple", {6.5f, -8.4f}, Ripple},
+    {"ripple", {13, -5}, Ripple},
+    {"ripple", {4.6f, -14.6f}, Ripple},
+    {"leaping_fish", {6.6f, -5.6f}, Leap},
+    {"duck", {9, 6.2f}, Paddle, 0.75f},
+};
+
+constexpr Prop kGames[] = {
+    {"sky_cloud", {-7, 16}, Drift, 1.1f, kDuskCloud},
+    {"sky_cloud", {7, 14.4f}, Drift, 0.85f, kDuskCloud},
+    {"gull", {0, 16}, Fly, 0.6f},
+    {"flagpole", {-5.6f, 8.4f}, Still, 0.8f},
+    {"pennant", {-5.55f, 12.3f}, Flutter, 0.7f, kFlagGold},
+    {"smoke_puff", {4.6f, 9.8f}, Smoke},
+    {"keeper_brewer", {2.6f, -6}, Breathe},
+    {"campfire_flame", {6.9f, -11.3f}, Flicker},
+    {"smoke_puff", {6.9f, -8.8f}, Smoke, 0.6f},
+    {"keeper_herald", {0.2f, -12.4f}, Breathe},
+    {"firefly", {3, -6.5f}, Twinkle},
+    {"firefly", {-9, -1}, Twinkle},
+    {"firefly", {9, -7.5f}, Twinkle},
+};
+
+constexpr Prop kMarket[] = {
+    {"sky_cloud", {-6, 16}, Drift},
+    {"sky_cloud", {8, 17.2f}, Drift, 0.8f},
+    {"gull", {0, 14.8f}, Fly, 0.7f},
+    {"flagpole", {0, 15.8f}, Still, 0.45f},
+    {"pennant", {0.05f, 17.9f}, Flutter, 0.55f, kFlagGold},
+    {"smoke_puff", {-8.6f, 10.6f}, Smoke, 0.7f},
+    {"hen", {0.2f, -10.8f}, Peck},
+    {"hen", {1.9f, -13}, Peck, 0.75f},
+    {"butterfly", {-8, -7.5f}, Wander},
+};
+
+constexpr Prop kStorage[] = {
+    {"sky_cloud", {-7.6f, 14.2f}, Drift, 1.1f},
+    {"sky_cloud", {3.6f, 15.8f}, Drift, 0.8f},
+    {"gull", {0, 16.4f}, Fly, 0.6f},
+    {"mill_sails", {7.1f, 12.2f}, Spin},
+    {"smoke_puff", {-6.5f, 11.2f}, Smoke},
+    {"keeper_farmer", {-2.6f, -8}, Breathe},
+    {"hen", {7.6f, -0.8f}, Peck, 0.85f},
+    {"ripple", {-7.5f, -13.5f}, Ripple, 0.7f},
+    {"duck", {-8.6f, -12.9f}, Paddle},
+    {"butterfly", {-8, -2.4f}, Wander},
+    {"butterfly", {8, -14}, Wander, 0.8f},
+};
+
+constexpr Prop kTrapper[] = {
+    {"ripple", {-5.5f, -2.4f}, Ripple},
+    {"ripple", {4.4f, -2}, Ripple},
+    {"ripple", {10, -1.2f}, Ripple},
+    {"leaping_fish", {3.4f, -2.2f}, Leap},
+    {"keeper_trapper", {-3.9f, -12}, Breathe, 1.1f},
+    {"campfire_flame", {-0.4f, -12}, Flicker},
+    {"smoke_puff", {-0.4f, -9.4f}, Smoke, 0.6f},
+    {"keeper_sorcerer", {6.7f, -11.2f}, Breathe},
+    {"cauldron", {3.6f, -12.4f}},
+    {"smoke_puff", {3.6f, -10.4f}, Smoke, 0.55f, kBrew},
+    {"village_fern", {-9.6f, -15}, Sway},
+    {"village_fern", {9.2f, -14}, Sway},
+    {"firefly", {-8, 1}, Twinkle},
+    {"firefly", {8.5f, 0.5f}, Twinkle},
+    {"firefly", {-3, 13}, Twinkle},
+    {"firefly", {5, 14}, Twinkle},
+    {"firefly", {4, -6}, Twinkle},
+};
+
+constexpr int kBuildingOrder = kAboveScenery - 3;
+
+Scenery BuildLandscape(Node& back, std::string_view backdrop, std::span<const Prop> props) {
+  Scenery scenery;
+  scenery.backdrop = &AddProp(back, {backdrop}, 0);
+  AddProps(back, props, 1);
+  return scenery;
+}
+
+Door AddDoor(Node& front, const Prop& building, ButtonCode code, Vec2 captionPosition) {
+  return {&AddProp(front, building, kBuildingOrder), code, captionPosition};
+}
+
+}  // namespace
+
+Scenery BuildDocks(Node& back, Node& front) {
+  Scenery scenery = BuildLandscape(back, "place_docks", kDocks);
+  scenery.tapper = &AddProp(front, {"drum_raft", {0.6f, -7}, Bob}, kBuildingOrder);
+  scenery.elder = &AddProp(back, {"elder_standing", {6.2f, 8.7f}, Breathe}, kAboveScenery - 1).GetNode();
+  return scenery;
+}
+
+Scenery BuildGames(Node& back, Node& front) {
+  Scenery scenery = BuildLandscape(back, "place_games", kGames);
+  scenery.doors = {AddDoor(front, {"mead_hall", {0, 1.8f}}, ButtonCode::ShowMinigameSelect, {0, 0.1f}),
+                   AddDoor(front, {"quest_board", {-5.6f, -10.4f}}, ButtonCode::OpenQuests, {-5.6f, -11.7f})};
+  return scenery;
+}
+
+Scenery BuildMarket(Node& back, Node& front) {
+  constexpr Prop kAtTheStall[] = {{"keeper_merchant", {0, -2.1f}, Breathe}, {"market_counter", {0, -3.8f}}};
+  Scenery scenery = BuildLandscape(back, "place_market", kMarket);
+  scenery.doors = {AddDoor(front, {"market_stall", {0, -3.8f}}, ButtonCode::OpenMarket, {0, -6})};
+  AddProps(front, kAtTheStall, kBuildingOrder + 1);
+  return scenery;
+}
+
+Scenery BuildStorage(Node& back, Node& front) {
+  Scenery scenery = BuildLandscape(back, "place_storage", kStorage);
+  scenery.doors = {AddDoor(front, {"gorb_house", {-2.5f, 1.8f}}, ButtonCode::OpenGorbStorage, {-2.5f, 0}),
+                   AddDoor(front, {"food_store", {5, -11}}, ButtonCode::OpenFoodStorage, {5, -12.8f})};
+  return scenery;
+}
+
+Scenery BuildTrapper(Node& back, Node& /*front*/) { return BuildLandscape(back, "place_trapper", kTrapper); }
+
+}  // namespace brinewick
