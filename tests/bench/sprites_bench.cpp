@@ -1,0 +1,113 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <random>
+
+#include "bench/allocations.h"
+#include "bench/straight_gl.h"
+#include "engine/engine.h"
+#include "engine/platform/display.h"
+#include "engine/render/artwork.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/host_test.h"
+#include "support/plain_artwork.h"
+
+namespace brinewick {
+namespace {
+
+constexpr int kFrames = 400;
+constexpr int kWarmUpFrames = 10;
+constexpr std::pair<const char*, double> kBudgets[] = {
+    {"draw_calls", 5}, {"update_ms", 0.3}, {"allocations", 0}, {"frame_to_straight", 1.1}};
+
+bool overBudget = false;
+
+/// Bounces its node around the screen.
+class Bouncer : public Component {
+ public:
+  explicit Bouncer(Vec2 velocity) : _velocity(velocity) {}
+
+ private:
+  void Update() override {
+    const Vec2 place = GetNode().Position().XY() + _velocity * Time::Delta();
+    if (std::abs(place.x) > 10) _velocity.x = -std::copysign(_velocity.x, place.x);
+    if (std::abs(place.y) > 18.5f) _velocity.y = -std::copysign(_velocity.y, place.y);
+    GetNode().SetPosition(place);
+  }
+
+  Vec2 _velocity;
+};
+
+void BuildScene(Node& root) {
+  for (const char* layer : {"Backdrop", "Haze", "Haze"}) AddSprite(root, layer, {}, {SortingLayer::Background});
+  std::mt19937 bits(1);
+  const auto within = [&](float reach) { return std::uniform_real_distribution(-reach, reach)(bits); };
+  for (int i = 0; i < 600; ++i) {
+    SpriteRenderer& ball = AddSprite(root, "Ball", {within(10), within(18)}, {.order = i % 20});
+    ball.GetNode().Add<Bouncer>(Vec2{within(5), within(5)});
+  }
+}
+
+double Milliseconds(auto work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+/// The engine's frames and the yardstick's take turns, so that whatever else the machine does slows both alike.
+void SixHundredSprites(benchmark::State& state) {
+  const TemporaryDirectory data;
+  const Host host({data.Path(), PlainArtworkDirectory()});
+  Display display({.size = {540, 960}, .offscreen = true});
+  Engine engine(display.GetScreen());
+  BuildScene(engine.SceneRoot());
+  StraightGl straight(Artwork::Get().GetAtlas().Pages()[0]);
+
+  const DrawList* list = nullptr;
+  const auto update = [&] { engine.RunFrame(1.0f / 60), list = &display.Prepare(engine); };
+  const auto draw = [&] { display.Draw(*list), display.Finish(); };
+  const auto drawStraight = [&] { straight.Draw(list->vertices), display.Finish(); };
+  for (int i = 0; i < kWarmUpFrames; ++i) update(), draw(), drawStraight();
+
+  std::vector<double> updates, frames, straights;
+  long allocations = 0;
+  for (auto _ : state) {
+    const long before = AllocationCount();
+    const double updating = Milliseconds(update);
+    const double drawing = Milliseconds(draw);
+    allocations += AllocationCount() - before;
+    updates.push_back(updating);
+    frames.push_back(updating + drawing);
+    straights.push_back(Milliseconds(drawStraight));
+    state.SetIterationTime(frames.back() / 1000);
+  }
+
+  state.counters = {{"draw_calls", static_cast<double>(list->batches.size())},
+                    {"update_ms", Median(updates)},
+                    {"allocations", static_cast<double>(allocations)},
+                    {"frame_ms", Median(frames)},
+                    {"straight_ms", Median(straights)},
+                    {"frame_to_straight", Median(frames) / Median(straights)}};
+  for (const auto& [figure, budget] : kBudgets) {
+    if (state.counters[figure] <= budget) continue;
+    fmt::print(stderr, "{} is over its budget of {}\n", figure, budget);
+    overBudget = true;
+  }
+}
+
+BENCHMARK(SixHundredSprites)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace brinewick
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return brinewick::overBudget ? 1 : 0;
+}

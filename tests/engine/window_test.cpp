@@ -1,0 +1,60 @@
+#include <SDL.h>
+
+#include "engine/platform/window.h"
+#include "engine/platform/window_events.h"
+#include "support/engine_test.h"
+
+namespace brinewick {
+namespace {
+
+TEST(ViewportTest, BarsAppearOnlyOutsideThePortraitRange) {
+  const std::pair<IVec2, Viewport> cases[] = {{{540, 960}, {{0, 0}, {540, 960}}},
+                                              {{600, 800}, {{0, 0}, {600, 800}}},
+                                              {{1920, 1080}, {{555, 0}, {810, 1080}}},
+                                              {{540, 1200}, {{0, 120}, {540, 960}}},
+                                              {{0, 0}, {{0, 0}, {1, 1}}}};
+  for (const auto& [window, viewport] : cases) EXPECT_EQ(Viewport::Within(window), viewport) << window.x;
+}
+
+/// A window with a bar 100 pixels wide on either side.
+class WindowEventsTest : public EngineTest {
+ protected:
+  void Send(const SDL_Event& event) {
+    events.Handle(event);
+    RunFrames();
+  }
+  void MouseDown(int x, int y, Uint32 device = 0) {
+    Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .which = device, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
+  }
+  void Change(Uint8 change) { Send({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
+
+  Window window{{.size = {500, 400}, .offscreen = true}};
+  WindowEvents events{*engine, window};
+};
+
+TEST_F(WindowEventsTest, TheMouseIsAFingerThatLosingFocusLifts) {
+  MouseDown(50, 100);
+  EXPECT_TRUE(engine->input.Touches().empty());
+  MouseDown(130, 100);
+  ASSERT_EQ(engine->input.Touches().size(), 1u);
+  EXPECT_LT(Length(engine->input.Touches()[0].position - Vec2{30, 300}), 1);
+  Change(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_EQ(engine->input.Touches()[0].phase, TouchPhase::Canceled);
+}
+
+TEST_F(WindowEventsTest, ATouchIsNotHeardAgainAsTheMouse) {
+  Send({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5f, .y = 0.25f}});
+  MouseDown(250, 100, SDL_TOUCH_MOUSEID);
+  ASSERT_EQ(engine->input.Touches().size(), 1u);
+  EXPECT_EQ(engine->input.Touches()[0].position, (Vec2{150, 300}));
+}
+
+TEST_F(WindowEventsTest, MinimisingIsGoingToTheBackground) {
+  Change(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_TRUE(engine->IsPaused());
+  Change(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_FALSE(engine->IsPaused());
+}
+
+}  // namespace
+}  // namespace brinewick
