@@ -30,6 +30,7 @@ Engine::~Engine() {
 void Engine::RunFrame(float realSeconds) {
   if (Host::Get().clock.IsManual()) Host::Get().AdvanceClock(realSeconds);
   AdvanceTime(realSeconds);
+  Host::Get().sound.Advance(realSeconds);
   if (_pendingLoad) CarryOut(*std::exchange(_pendingLoad, std::nullopt));
   lifecycle.StartNewComponents();
   input.Process();
@@ -56,6 +57,7 @@ void Engine::AdvanceTime(float realSeconds) {
 void Engine::SetPaused(bool paused) {
   if (std::exchange(_paused, paused) == paused) return;
   if (paused) input.CancelFingers();
+  Host::Get().sound.SetSuspended(paused);
   lifecycle.Pause(paused);
   if (paused) Host::Get().settings.Save();
 }

@@ -25,6 +25,7 @@ Host::Host(const HostOptions& options)
       settings(dataDirectory / "settings.json"),
       clock(options.manualTime),
       timers(clock),
+      sound(options.soundOutput, contentDirectory / "audio"),
       random(options.seed ? *options.seed : UnforeseeableSeed()),
       guidSource(random.Bits() ^ Random(clock.Now().time_since_epoch().count()).Bits()),
       _adLoadError(options.adLoadError) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/random.h"
+#include "engine/sound/sound_device.h"
 #include "engine/storage/data_directory.h"
 #include "engine/storage/settings.h"
 #include "engine/time/clock.h"
@@ -33,6 +34,7 @@ struct HostOptions {
   std::optional<UtcTime> manualTime;
   /// In place of the configured one: the message with which every ad fails to load, or empty for none to fail.
   std::optional<std::string> adLoadError = std::nullopt;
+  SoundOutput soundOutput = SoundOutput::Silent;
 };
 
 /// Everything the game takes from the world outside it, in one place so that a test can set it. There is one at a time.
@@ -69,6 +71,7 @@ class Host {
   Settings settings;
   Clock clock;
   SystemTimers timers;
+  SoundDevice sound;
   Random random;
   /// Apart from `random`, and mixed with the time, so that a restart with the same seed repeats no identity.
   Random guidSource;

@@ -17,7 +17,8 @@ fail() { echo "$source: $*" >&2; exit 1; }
 calc() { awk "BEGIN { print $* }"; }
 # Repeatable, and without dither, so that the same source gives the same file.
 run_sox() { sox -R -D -V1 "$@"; }
-measure() { run_sox "$1" -n stats 2>&1 | awk -v row="$2" 'index($0, row) == 1 { print $4 }'; }
+# The statistics pass over the first quarter of a second, which for a click is all of it, hence the padding.
+measure() { run_sox "$1" -n pad 0.25 stats 2>&1 | awk -v row="$2" 'index($0, row) == 1 { print $4 }'; }
 
 # render_score SCORE WAV
 render_score() {
@@ -50,7 +51,7 @@ encode() {
   [[ $peak != -inf ]] || fail "is silent"
   local wanted="($2 - ($level))" allowed="($ceiling_db - ($peak))"
   mkdir -p "$(dirname "$output")"
-  run_sox "$work/mix.wav" -C 5 "$output" gain "$(calc "($wanted < $allowed ? $wanted : $allowed)")"
+  run_sox "$work/mix.wav" -C 6 "$output" gain "$(calc "($wanted < $allowed ? $wanted : $allowed)")"
 }
 
 bake_score() {
