@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/sound/sound_device.h"
 
@@ -34,6 +35,12 @@ void AudioSource::Play() {
   if (_clip) Begin(_main, _clip);
 }
 
+void AudioSource::ContinueFrom(AudioSource& other) {
+  SetClip(other._clip);
+  _main = std::exchange(other._main, {});
+  Activate();
+}
+
 void AudioSource::PlayOneShot(AudioClip clip, float volumeScale) {
   if (!clip) return;
   Playback playback{.volumeScale = volumeScale};
@@ -55,11 +62,15 @@ Mixer::Settings AudioSource::SettingsOf(const Playback& playback) const {
           .held = _paused || _device._suspended || (_device._listenerPause && !_ignoreListenerPause)};
 }
 
-void AudioSource::Begin(Playback& playback, AudioClip clip) {
-  playback.data = &_device._clips.Find(clip);
+void AudioSource::Activate() {
   auto& active = _device._activeSources;
   if (std::ranges::find(active, this) == active.end()) active.push_back(this);
   UnPause();
+}
+
+void AudioSource::Begin(Playback& playback, AudioClip clip) {
+  playback.data = &_device._clips.Find(clip);
+  Activate();
   Sound(playback);
 }
 

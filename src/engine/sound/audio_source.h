@@ -37,6 +37,8 @@ class AudioSource {
 
   /// Plays the clip from its position, or from its beginning when it was already under way.
   void Play();
+  /// Takes over the clip that `other` is playing, without the break that stopping and starting would make.
+  void ContinueFrom(AudioSource& other);
   void PlayOneShot(AudioClip clip, float volumeScale);
   /// Ends everything the source plays and rewinds.
   void Stop();
@@ -64,6 +66,7 @@ class AudioSource {
 
   bool HasPlayback() const { return _main.data || !_oneShots.empty(); }
   Mixer::Settings SettingsOf(const Playback& playback) const;
+  void Activate();
   void Begin(Playback& playback, AudioClip clip);
   void Sound(Playback& playback);
   void ReleaseVoice(Playback& playback);

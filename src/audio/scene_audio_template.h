@@ -1,0 +1,17 @@
+#pragma once
+
+namespace brinewick {
+
+class Node;
+
+/// Gives a scene the village's music, the ambience of its views, and the sounds of what happens there:
+/// gold and gems gained and spent, raids leaving and returning, the view changing.
+void AddVillageAudio(Node& scene);
+
+/// Gives a scene the contest's music.
+void AddContestMusic(Node& scene);
+
+/// Makes the contest's music drop to its quiet variation for as long as `menu` is active. Call it on one node only.
+void AddContestMenuMusic(Node& menu);
+
+}  // namespace brinewick

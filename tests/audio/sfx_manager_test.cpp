@@ -1,0 +1,116 @@
+#include "audio/audio_listener_pause.h"
+#include "audio/mix_test.h"
+#include "audio/sfx_player.h"
+
+namespace brinewick {
+namespace {
+
+class SFXManagerTest : public MixTest {
+ protected:
+  const SimpleSFXEvent low{kLow.clip};
+  const SimpleSFXEvent middle{kMiddle.clip};
+  const SimpleSFXEvent high{kHigh.clip};
+  const SimpleSFXEvent blip{kBlip.clip};
+  const AudioRequestorToken token;
+};
+
+TEST_F(SFXManagerTest, OnlyTheFirstOfAGroupsHighestPriorityIsHeard) {
+  const SFXPlaybackGroup group;
+  const SimpleSFXEvent humble(kLow.clip, 1, 1, {.group = &group, .priority = 1});
+  const SimpleSFXEvent first(kMiddle.clip, 0.5f, 1, {.group = &group, .priority = 2});
+  const SimpleSFXEvent second(kHigh.clip, 1, 1, {.group = &group, .priority = 2});
+  for (const SFXEvent* event : {&humble, &first, &second, &first, &humble}) event->Play();
+  Settle();
+  EXPECT_NEAR(Level(kLow), 0, kTolerance);
+  EXPECT_NEAR(Level(kMiddle), 0.5, kTolerance);
+  EXPECT_NEAR(Level(kHigh), 0, kTolerance);
+}
+
+TEST_F(SFXManagerTest, AFullPoolDropsSoundsUntilTheCleanUp) {
+  Sfx().Play(&low, &token);
+  for (int i = 0; i < 31; ++i) blip.Play();
+  Sfx().Play(&high, &token);
+  RunSeconds(0.25f);
+  EXPECT_NEAR(Level(kBlip), 31, 1);
+  EXPECT_NEAR(Level(kHigh), 0, kTolerance);
+  EXPECT_NEAR(Level(kLow), 1, kTolerance) << "the token keeps its sound";
+
+  RunSeconds(4);
+  Sfx().Play(&high, &token);
+  RunSeconds(0.2f);
+  EXPECT_NEAR(Level(kHigh), 1, kTolerance);
+  EXPECT_NEAR(Level(kLow), 0, kTolerance);
+}
+
+TEST_F(SFXManagerTest, AStaleTokenOrFadeLeavesLaterSoundsAlone) {
+  Sfx().Play(&blip, &token);
+  RunSeconds(4.2f);
+  for (int i = 0; i < 8; ++i) low.Play();  // One of these has the blip's source.
+  Sfx().Stop(&token);
+  RunSeconds(0.2f);
+  EXPECT_NEAR(Level(kLow), 8, 0.2);
+
+  middle.PlayOneShot();
+  Sfx().StopAllSFX();
+  RunFrames(2);
+  high.PlayOneShot();
+  RunSeconds(0.2f);
+  EXPECT_NEAR(Level(kHigh), 1, kTolerance);
+  EXPECT_NEAR(Level(kMiddle), 0, kTolerance);
+}
+
+TEST_F(SFXManagerTest, TheListenerPauseHoldsWhatDoesNotIgnoreIt) {
+  const SimpleSFXEvent heedless(kLow.clip, 1, 1, {.ignoreListenerPause = true});
+  auto& pause = Scene().Add<AudioListenerPause>();
+  heedless.Play();
+  blip.Play();
+  pause.Pause();
+  RunSeconds(5);
+  EXPECT_NEAR(Level(kLow), 1, kTolerance);
+  EXPECT_NEAR(Level(kBlip), 0, kTolerance);
+
+  pause.SetEnabled(false);
+  Settle();
+  EXPECT_NEAR(Level(kBlip), 1, kTolerance) << "it outlasted the clean-up";
+}
+
+TEST_F(SFXManagerTest, LeavingASceneSilencesLoopsAndWaitingSounds) {
+  const SFXPlaybackGroup group;
+  const SimpleSFXEvent waiting(kHigh.clip, 1, 1, {.group = &group});
+  Sfx().Loop(&blip, &token);
+  RunSeconds(1.2f);
+  EXPECT_NEAR(Level(kBlip), 1, kTolerance);
+
+  waiting.Play();
+  Sfx().OnSceneLoadStart();
+  RunFrames(4);
+  EXPECT_NEAR(Level(kBlip), 0.6, 0.15) << "it fades rather than breaking off";
+  RunSeconds(0.1f);
+  EXPECT_NEAR(Level(kBlip) + Level(kHigh), 0, kTolerance);
+}
+
+TEST_F(SFXManagerTest, APlayerKeepsItsLatestSoundsAndStopsThemWhenDisabled) {
+  auto& player = Scene().Add<SFXPlayer>(low, SFXPlayer::Settings{.stoppableRegularPlaybacks = 2, .playOnEnable = true});
+  player.Play();
+  player.Play();
+  RunSeconds(0.2f);
+  EXPECT_NEAR(Level(kLow), 2, kTolerance);
+  player.SetEnabled(false);
+  RunSeconds(0.2f);
+  EXPECT_NEAR(Level(kLow), 0, kTolerance);
+}
+
+TEST_F(SFXManagerTest, APoolRefusesStrangersAndUseAfterClosing) {
+  AudioSourcePool pool(host->sound, 1, 2, 2);
+  AudioSource stranger(host->sound);
+  EXPECT_THROW(pool.ReturnObject(&stranger), std::invalid_argument);
+  AudioSource* source = pool.BorrowObject();
+  pool.ReturnObject(source);
+  pool.ReturnObject(source);
+  EXPECT_EQ(pool.GetNumIdle(), 1);
+  pool.Close();
+  EXPECT_THROW(pool.BorrowObject(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace brinewick
