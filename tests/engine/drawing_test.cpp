@@ -52,6 +52,14 @@ TEST_F(DrawingTest, SpritesStandUprightAndFlipByANegativeScale) {
                 {{2.2, 1.8}, kGreen}});
 }
 
+TEST_F(DrawingTest, ASpriteLooksTheSameAtEveryLevelOfItsPage) {
+  SpriteRenderer& sprite = AddSprite(Scene(), "Quarters");
+  for (const float scale : {2.0f, 1.0f, 0.33f}) {
+    sprite.Scaled(scale);
+    ExpectColors({{Vec2{-0.8, 0.8} * scale, kRed}, {Vec2{0.8, -0.8} * scale, kWhite}});
+  }
+}
+
 TEST_F(DrawingTest, OrderTintAndGroupOpacityMix) {
   Scene().AddChild("Camera", {100, 0}).Add<Camera>(kBlue);
   Node& group = Scene().AddChild("Group", {100, 0});

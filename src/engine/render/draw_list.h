@@ -16,6 +16,8 @@ struct Vertex {
   Vec2 position;
   Vec2 uv;
   float page = 0;
+  /// How often the page is halved.
+  float level = 0;
   float gain = 1;
   float bias = 0;
   /// Premultiplied by its alpha.

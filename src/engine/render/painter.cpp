@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/atlas.h"
 #include "engine/text/font.h"
 
 namespace brinewick {
@@ -11,6 +12,8 @@ using Corner = Painter::Corner;
 
 /// An opaque quad that covers this much of the view saves more by going unblended than its own draw call costs.
 constexpr float kUnblendedShare = 0.15f;
+/// Texels to the pixel beyond which the next smaller level is taken. Nearly 2, so that none is blown up and blurred.
+constexpr float kMostTexelsPerPixel = 1.87f;
 /// The value of a distance field on the edge of its shape.
 constexpr float kFieldEdge = 128.0f / 255;
 
@@ -20,6 +23,8 @@ Rect Common(const Rect& a, const Rect& b) {
   return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
           {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
 }
+
+float SquaredLength(Vec2 v) { return v.x * v.x + v.y * v.y; }
 
 float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
@@ -48,7 +53,11 @@ struct Polygon {
 }  // namespace
 
 Painter::Painter(DrawList& list, const Pass& pass, const Rect& view)
-    : _list(list), _pass(list.passes.emplace_back(pass)), _view(view), _toTarget{2 / view.Size().x, 2 / view.Size().y} {
+    : _list(list),
+      _pass(list.passes.emplace_back(pass)),
+      _view(view),
+      _toTarget{2 / view.Size().x, 2 / view.Size().y},
+      _pixelsPerUnit(pass.pixels.y / view.Size().y) {
   _pass.firstBatch = static_cast<int>(list.batches.size());
 }
 
@@ -66,13 +75,24 @@ Ink Painter::PictureInk(Color tint, bool opaque) const {
 }
 
 Ink Painter::FieldInk(const Font& font, Color color, float em, float growth) const {
-  const float pixelsPerUnit = std::sqrt(std::abs(_toWorld.Determinant())) * _pass.pixels.y / _view.Size().y;
+  const float pixelsPerUnit = std::sqrt(std::abs(_toWorld.Determinant())) * _pixelsPerUnit;
   const float edge = kFieldEdge - growth / font.FieldRange();
   Ink ink = PictureInk(color);
   // The edge fades over one pixel, but never so softly that the empty corners of the quad would show.
   ink.gain = std::max(font.FieldRange() * em * pixelsPerUnit, 0.5f / edge);
   ink.bias = 0.5f - edge * ink.gain;
   return ink;
+}
+
+int Painter::LevelFor(std::span<const Corner, 4> corners) const {
+  const auto isTooFine = [&](const Corner& end, int level) {
+    const Vec2 texels = (end.uv - corners[0].uv) * static_cast<float>(kPageSize >> level);
+    const Vec2 pixels = (end.position - corners[0].position) * _pixelsPerUnit;
+    return SquaredLength(texels) > SquaredLength(pixels * kMostTexelsPerPixel);
+  };
+  int level = 0;
+  while (level + 1 < kPageLevels && (isTooFine(corners[1], level) || isTooFine(corners[3], level))) ++level;
+  return level;
 }
 
 void Painter::Quad(const Affine& toWorld, const Rect& rect, const AtlasRegion& region, const Ink& ink) {
@@ -85,14 +105,15 @@ void Painter::Quad(const Affine& toWorld, const Rect& rect, const AtlasRegion& r
                             {toWorld({rect.max.x, rect.min.y}), {high.x, low.y}},
                             {toWorld(rect.max), high},
                             {toWorld({rect.min.x, rect.max.y}), {low.x, high.y}}};
+  const Fill fill{region.page, ink.texture ? 0 : LevelFor(corners), ink};
   if (_clips && !(_visible.Contains(extent.min) && _visible.Contains(extent.max))) {
-    AddClipped(corners, region.page, ink);
+    AddClipped(corners, fill);
   } else {
-    Add(corners, region.page, ink, !ink.opaque || Area(Common(extent, _view)) < kUnblendedShare * Area(_view));
+    Add(corners, fill, !ink.opaque || Area(Common(extent, _view)) < kUnblendedShare * Area(_view));
   }
 }
 
-void Painter::AddClipped(std::span<const Corner, 4> corners, int page, const Ink& ink) {
+void Painter::AddClipped(std::span<const Corner, 4> corners, const Fill& fill) {
   const Polygon whole{{corners[0], corners[1], corners[2], corners[3]}, 4};
   const Polygon part = whole.Inside([&](Vec2 point) { return point.x - _visible.min.x; })
                            .Inside([&](Vec2 point) { return _visible.max.x - point.x; })
@@ -101,11 +122,12 @@ void Painter::AddClipped(std::span<const Corner, 4> corners, int page, const Ink
   for (size_t i = 1; i + 1 < part.count; i += 2) {
     const Corner fan[] = {part.corners[0], part.corners[i], part.corners[i + 1],
                           part.corners[std::min(i + 2, part.count - 1)]};
-    Add(fan, page, ink, true);
+    Add(fan, fill, true);
   }
 }
 
-void Painter::Add(std::span<const Corner, 4> corners, int page, const Ink& ink, bool blended) {
+void Painter::Add(std::span<const Corner, 4> corners, const Fill& fill, bool blended) {
+  const Ink& ink = fill.ink;
   std::vector<Batch>& batches = _list.batches;
   if (_pass.batchCount == 0 || batches.back().texture != ink.texture || batches.back().blended != blended) {
     batches.push_back({ink.texture, blended, static_cast<int>(_list.vertices.size() / 4)});
@@ -116,7 +138,8 @@ void Painter::Add(std::span<const Corner, 4> corners, int page, const Ink& ink, 
   const Vec2 centre = _view.Centre();
   for (const auto& [position, uv] : corners) {
     const Vec2 onTarget{(position.x - centre.x) * _toTarget.x, (position.y - centre.y) * _toTarget.y};
-    _list.vertices.push_back({onTarget, uv, static_cast<float>(page), ink.gain, ink.bias, ink.color});
+    _list.vertices.push_back(
+        {onTarget, uv, static_cast<float>(fill.page), static_cast<float>(fill.level), ink.gain, ink.bias, ink.color});
   }
 }
 

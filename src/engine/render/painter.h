@@ -49,14 +49,23 @@ class Painter {
   };
 
  private:
+  /// How a quad is filled.
+  struct Fill {
+    int page;
+    int level;
+    const Ink& ink;
+  };
+
+  int LevelFor(std::span<const Corner, 4> corners) const;
   void Quad(const Affine& toWorld, const Rect& rect, const AtlasRegion& region, const Ink& ink);
-  void AddClipped(std::span<const Corner, 4> corners, int page, const Ink& ink);
-  void Add(std::span<const Corner, 4> corners, int page, const Ink& ink, bool blended);
+  void AddClipped(std::span<const Corner, 4> corners, const Fill& fill);
+  void Add(std::span<const Corner, 4> corners, const Fill& fill, bool blended);
 
   DrawList& _list;
   Pass& _pass;
   Rect _view;
   Vec2 _toTarget;
+  float _pixelsPerUnit;
   Affine _toWorld;
   float _opacity = 1;
   Rect _visible;

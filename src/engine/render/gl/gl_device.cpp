@@ -6,32 +6,36 @@
 namespace brinewick {
 namespace {
 
+// It finds a page's level where UploadPages put it.
 constexpr char kVertexShader[] = R"(#version 300 es
+uniform ivec3 firstLayers;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
-layout(location = 2) in vec3 pageGainBias;
+layout(location = 2) in vec4 pageLevelGainBias;
 layout(location = 3) in vec4 color;
 out vec2 vUv;
-flat out vec3 vPageGainBias;
+flat out vec3 vLayerGainBias;
 flat out vec4 vColor;
 void main() {
+  int page = int(pageLevelGainBias.x);
+  int level = int(pageLevelGainBias.y);
+  int across = 1 << level;
   gl_Position = vec4(position, 0.0, 1.0);
-  vUv = uv;
-  vPageGainBias = pageGainBias;
+  vUv = (uv + vec2(page % across, page / across % across)) / float(across);
+  vLayerGainBias = vec3(firstLayers[level] + page / (across * across), pageLevelGainBias.zw);
   vColor = color;
 })";
 
-// The negative bias picks the larger of two levels, so that no level is ever blown up and blurred.
 constexpr char kFragmentShader[] = R"(#version 300 es
 precision highp float;
-uniform highp sampler2DArray pages;
+uniform highp sampler2DArray layers;
 in vec2 vUv;
-flat in vec3 vPageGainBias;
+flat in vec3 vLayerGainBias;
 flat in vec4 vColor;
 out vec4 fragment;
 void main() {
-  vec4 texel = texture(pages, vec3(vUv, vPageGainBias.x), -0.4);
-  fragment = clamp(texel * vPageGainBias.y + vPageGainBias.z, 0.0, 1.0) * vColor;
+  vec4 texel = texture(layers, vec3(vUv, vLayerGainBias.x));
+  fragment = clamp(texel * vLayerGainBias.y + vLayerGainBias.z, 0.0, 1.0) * vColor;
 })";
 
 constexpr GLuint kQuadCorners[] = {0, 1, 2, 0, 2, 3};
@@ -51,13 +55,15 @@ void Clear(Color color) {
 }  // namespace
 
 GlDevice::GlDevice(std::span<const std::filesystem::path> pages) : _program(kVertexShader, kFragmentShader) {
-  UploadPages(_pages, pages);
+  const FirstLayers firstLayers = UploadPages(_pages, pages);
+  _program.Use();
+  glUniform3iv(_program.Uniform("firstLayers"), 1, firstLayers.data());
   glBindVertexArray(_layout);
   glBindBuffer(GL_ARRAY_BUFFER, _vertices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
   DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
   DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-  DescribeAttribute(2, 3, GL_FLOAT, offsetof(Vertex, page));
+  DescribeAttribute(2, 4, GL_FLOAT, offsetof(Vertex, page));
   DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }

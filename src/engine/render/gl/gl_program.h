@@ -14,6 +14,7 @@ class GlProgram {
   ~GlProgram() { glDeleteProgram(_name); }
 
   void Use() const { glUseProgram(_name); }
+  GLint Uniform(const char* name) const { return glGetUniformLocation(_name, name); }
 
  private:
   GLuint _name = glCreateProgram();

@@ -1,47 +1,49 @@
 #include "engine/render/gl/gl_textures.h"
 
-#include <array>
 #include <future>
 #include <string_view>
-
-#include "engine/render/atlas.h"
-#include "engine/render/image.h"
 
 namespace brinewick {
 namespace {
 
-/// The bake pads sprites so that they stay apart down to a quarter of their size.
-constexpr int kLevels = 3;
 /// Each page in flight holds 21 MB.
 constexpr size_t kPagesInFlight = 4;
 
 /// By RenderTextureFormat.
 constexpr GLenum kTargetFormats[] = {GL_RGBA8, GL_RGB565, GL_RGBA4, GL_RGBA16F};
 
-using Levels = std::array<Image, kLevels>;
+using Levels = std::array<Image, kPageLevels>;
 
 Levels LoadLevels(const std::filesystem::path& page) {
   Levels levels{ReadPng(page)};
   if (levels[0].width != kPageSize || levels[0].height > kPageSize) {
     throw std::runtime_error(page.string() + " is broken: it is not the size of a page");
   }
-  for (int level = 1; level < kLevels; ++level) levels[level] = levels[level - 1].Halved();
+  for (int level = 1; level < kPageLevels; ++level) levels[level] = levels[level - 1].Halved();
   return levels;
 }
 
-void Allocate(GLuint texture, GLenum format, IVec2 pixels, int layers, int levels) {
+void Allocate(GLuint texture, GLenum format, IVec2 pixels, int layers) {
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, format, pixels.x, pixels.y, layers);
-  // Blending two levels would double the work of a software rasteriser.
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, format, pixels.x, pixels.y, layers);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+/// Pages of one size fill the layers from `firstLayer` on, row by row.
+void UploadCell(const Image& image, int page, int firstLayer) {
+  const int side = image.width;
+  const int across = kPageSize / side;
+  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, page % across * side, page / across % across * side,
+                  firstLayer + page / (across * across), side, image.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.pixels.data());
+}
+
 }  // namespace
 
-void UploadPages(const GlTexture& texture, std::span<const std::filesystem::path> pages) {
+FirstLayers UploadPages(const GlTexture& texture, std::span<const std::filesystem::path> pages) {
   std::vector<std::future<Levels>> loading;
   const auto loadUpTo = [&](size_t count) {
     while (loading.size() < std::min(count, pages.size())) {
@@ -49,23 +51,29 @@ void UploadPages(const GlTexture& texture, std::span<const std::filesystem::path
     }
   };
   loadUpTo(kPagesInFlight);
-  Allocate(texture, GL_RGBA8, {kPageSize, kPageSize}, static_cast<int>(pages.size()), kLevels);
 
-  for (size_t page = 0; page < pages.size(); ++page) {
+  const int pageCount = static_cast<int>(pages.size());
+  FirstLayers firstLayers;
+  int layerCount = 0;
+  for (int level = 0; level < kPageLevels; ++level) {
+    const int perLayer = 1 << 2 * level;
+    firstLayers[level] = layerCount;
+    layerCount += (pageCount + perLayer - 1) / perLayer;
+  }
+  Allocate(texture, GL_RGBA8, {kPageSize, kPageSize}, layerCount);
+
+  for (int page = 0; page < pageCount; ++page) {
     loadUpTo(page + kPagesInFlight);
     const Levels levels = loading[page].get();
-    for (int level = 0; level < kLevels; ++level) {
-      const Image& image = levels[level];
-      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, static_cast<GLint>(page), image.width, image.height, 1, GL_RGBA,
-                      GL_UNSIGNED_BYTE, image.pixels.data());
-    }
+    for (int level = 0; level < kPageLevels; ++level) UploadCell(levels[level], page, firstLayers[level]);
   }
+  return firstLayers;
 }
 
 GlTarget::GlTarget(const RenderTexture& owner, IVec2 pixels) : owner(owner.weak_from_this()), pixels(pixels) {
   const RenderTextureFormat format =
       SupportsRenderTextureFormat(owner.format) ? owner.format : RenderTextureFormat::ARGB32;
-  Allocate(texture, kTargetFormats[static_cast<int>(format)], pixels, 1, 1);
+  Allocate(texture, kTargetFormats[static_cast<int>(format)], pixels, 1);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, texture, 0, 0);
 }
