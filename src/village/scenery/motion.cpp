@@ -19,7 +19,7 @@ float Burst(float cycle, float share) { return std::min(cycle / share, 1.0f); }
 
 /// A gull crosses the widest screen and is out of sight when it starts again.
 PropPose Fly(double t) {
-  return {.x = 56 * Cycle(t, 30) - 28, .y = 0.5f * Wave(t, 5), .scaleY = 0.55f + 0.5f * Wave(t, 0.8)};
+  return {.x = 56 * Cycle(t, 30) - 28, .y = 0.5f * Wave(t, 5), .scaleY = 0.8f + 0.35f * Wave(t, 0.8)};
 }
 
 PropPose Smoke(double t) {
