@@ -18,7 +18,7 @@ struct TextEdge {
   /// In ems.
   Vec2 offset{0, 0};
 
-  static TextEdge Outline(Color color) { return {color, 0.07f, {0, -0.02f}}; }
+  static TextEdge Outline(Color color) { return {color, 0.055f, {0, -0.02f}}; }
   static TextEdge Shadow(Color color) { return {color, 0, {0, -0.07f}}; }
 };
 

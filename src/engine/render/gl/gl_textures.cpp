@@ -1,5 +1,7 @@
 #include "engine/render/gl/gl_textures.h"
 
+#include <malloc.h>
+
 #include <future>
 #include <string_view>
 
@@ -67,6 +69,8 @@ FirstLayers UploadPages(const GlTexture& texture, std::span<const std::filesyste
     const Levels levels = loading[page].get();
     for (int level = 0; level < kPageLevels; ++level) UploadCell(levels[level], page, firstLayers[level]);
   }
+  // The allocator would keep the memory of the last pages for good.
+  malloc_trim(0);
   return firstLayers;
 }
 
