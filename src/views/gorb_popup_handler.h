@@ -146,7 +146,7 @@ class GorbPopupHandler : public Component {
   bool _hasCoin = true;
 };
 
-/// A closed popup. It needs no village, and draws at the orders from 46 to 60.
+/// A closed popup. It needs no village, and draws as one group above the item panel.
 GorbPopupHandler& MakePopup(Node& parent);
 
 }  // namespace brinewick

@@ -8,6 +8,7 @@
 
 namespace brinewick {
 
+class GameButton;
 class GorbSpriteHandler;
 
 /// The one square slot that shows a single item, in the panel's grid, the popup, the claims and the editor.

@@ -19,9 +19,7 @@ class StackBarHandler : public Component {
   void SetStackFill(int curStack, int itemVal, int maxStack);
   void ClearStackBar() { SetStackFill(0, 0, 1); }
 
-  void OnSliderBeginDrag() { _dragging = _canDrag; }
   void OnSliderDrag(Vec2 worldPoint);
-  void OnSliderEndDrag() { _dragging = false; }
   void OnStepPressed(bool plus);
 
   SpriteRenderer* StackLineBg = nullptr;
@@ -37,8 +35,6 @@ class StackBarHandler : public Component {
  private:
   /// How far the knob can go to either side of the middle.
   float _reach = 0;
-  bool _canDrag = false;
-  bool _dragging = false;
   std::function<void(float)> _playerChangedStack;
   std::function<void(bool)> _playerPressedButton;
 };

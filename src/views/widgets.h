@@ -75,8 +75,6 @@ inline void Scale(const Component& widget, float scale) { widget.GetNode().SetSc
 /// Puts the middle of the sprites on and below `node` at `at`. They are drawn at `scale`, or as much smaller as keeps
 /// them within `largest` units either way.
 void CentreDrawing(Node& node, Vec2 at, float scale, float largest);
-/// From now on, what is on and below `node` shows only inside a sprite mask.
-void DrawInsideMask(Node& node);
 /// Lets `node` swell to its full size with a little bounce.
 void PopIn(Node& node);
 

@@ -19,12 +19,12 @@ struct Axis {
   float lowBorder, highBorder;
   bool tiled;
 
-  void ForEachSpan(auto visit) const {
+  /// How far the borders must shrink to leave room for each other.
+  float Squeeze() const { return std::min(1.0f, (whole.to - whole.from) / std::max(lowBorder + highBorder, 1e-6f)); }
+
+  void ForEachSpan(float squeeze, auto visit) const {
     const float uvPerUnit = (whole.uvTo - whole.uvFrom) / spriteLength;
     const float borders = lowBorder + highBorder;
-    const float length = whole.to - whole.from;
-    // Where there is no room for both borders, they shrink together.
-    const float squeeze = borders > length ? length / borders : 1;
     const Span middle{whole.from + lowBorder * squeeze, whole.to - highBorder * squeeze,
                       whole.uvFrom + lowBorder * uvPerUnit, whole.uvTo - highBorder * uvPerUnit};
 
@@ -86,8 +86,10 @@ void SpriteRenderer::Draw(Painter& painter) const {
   const bool tiled = drawMode == DrawMode::Tiled;
   const Axis across{{area.min.x, area.max.x, uvLow.x, uvHigh.x}, natural.x, border.left, border.right, tiled};
   const Axis up{{area.min.y, area.max.y, uvLow.y, uvHigh.y}, natural.y, border.bottom, border.top, tiled};
-  up.ForEachSpan([&, page = page](Span y) {
-    across.ForEachSpan([&](Span x) {
+  // Corners shrink alike both ways, so that a thin bar keeps its round ends.
+  const float squeeze = std::min(across.Squeeze(), up.Squeeze());
+  up.ForEachSpan(squeeze, [&, page = page](Span y) {
+    across.ForEachSpan(squeeze, [&](Span x) {
       painter.Quad({{x.from, y.from}, {x.to, y.to}}, {page, {x.uvFrom, y.uvFrom}, {x.uvTo, y.uvTo}}, ink);
     });
   });

@@ -9,7 +9,7 @@ namespace brinewick {
 
 Font::Font(const std::filesystem::path& directory) : _page(directory / "font.png") {
   const auto readGlyph = [](const nlohmann::json& entry) {
-    return Glyph{ReadRegion(kFontPage, entry.at("pixels")), ReadRect(entry.at("quad")), entry.at("advance")};
+    return FontGlyph{ReadRegion(kFontPage, entry.at("pixels")), ReadRect(entry.at("quad")), entry.at("advance")};
   };
   ReadBakedIndex(directory / "font.json", [&](const nlohmann::json& index) {
     _fieldRange = index.at("fieldRange");
@@ -19,7 +19,7 @@ Font::Font(const std::filesystem::path& directory) : _page(directory / "font.png
   });
 }
 
-const Glyph& Font::Find(char32_t character) const {
+const FontGlyph& Font::Find(char32_t character) const {
   const auto found = _glyphs.find(character);
   return found == _glyphs.end() ? _fallback : found->second;
 }

@@ -8,7 +8,7 @@
 namespace brinewick {
 
 /// One shape of the font as a distance field, measured in ems about its place on the baseline.
-struct Glyph {
+struct FontGlyph {
   AtlasRegion region;
   /// Has no area for a space.
   Rect quad;
@@ -22,18 +22,18 @@ class Font {
   explicit Font(const std::filesystem::path& directory);
 
   /// The fallback glyph for a character that the font lacks.
-  const Glyph& Find(char32_t character) const;
+  const FontGlyph& Find(char32_t character) const;
   /// A disc one em across, centred on its origin. Lines are made of it, so that they are as smooth as letters.
-  const Glyph& Disc() const { return _disc; }
+  const FontGlyph& Disc() const { return _disc; }
   /// The ems between the lowest and the highest value of the field.
   float FieldRange() const { return _fieldRange; }
   const std::filesystem::path& Page() const { return _page; }
 
  private:
   std::filesystem::path _page;
-  std::unordered_map<char32_t, Glyph> _glyphs;
-  Glyph _fallback;
-  Glyph _disc;
+  std::unordered_map<char32_t, FontGlyph> _glyphs;
+  FontGlyph _fallback;
+  FontGlyph _disc;
   float _fieldRange = 0;
 };
 

@@ -22,7 +22,7 @@ constexpr float kTolerance = 0.001f;
 /// A character with its shape, measured in ems.
 struct Piece {
   char32_t character = 0;
-  Glyph glyph;
+  FontGlyph glyph;
   CharacterStyle style;
   bool isSprite = false;
 
@@ -57,7 +57,7 @@ const Sprite* FindInline(std::string_view key, std::span<const Sprite* const> ta
   return named == table.end() ? nullptr : *named;
 }
 
-Glyph GlyphOfSprite(const Sprite& sprite) {
+FontGlyph GlyphOfSprite(const Sprite& sprite) {
   const Vec2 size = sprite.bounds.Size();
   const float scale = kSpriteHeight / size.y;
   const auto place = [&](Vec2 point) {
@@ -72,7 +72,7 @@ std::vector<Piece> Shape(const std::vector<StyledCharacter>& characters, const F
   pieces.reserve(characters.size());
   for (const auto& [character, key, style] : characters) {
     const Sprite* sprite = key.empty() ? nullptr : FindInline(key, inlineSprites);
-    const Glyph glyph = sprite ? GlyphOfSprite(*sprite) : character == '\n' ? Glyph{} : font.Find(character);
+    const FontGlyph glyph = sprite ? GlyphOfSprite(*sprite) : character == '\n' ? FontGlyph{} : font.Find(character);
     pieces.push_back({character, glyph, style, sprite != nullptr});
   }
   return pieces;

@@ -1,0 +1,142 @@
+#include <fmt/core.h>
+
+#include "core/game_manager.h"
+#include "core/gorb_tools.h"
+#include "text/localization_manager.h"
+#include "views/gorb_popup_handler.h"
+#include "views/item_panel_base.h"
+#include "views/item_slot_handler.h"
+
+namespace brinewick {
+namespace {
+
+constexpr float kRecipeSeparation = 4.2f;
+
+bool InMarket() { return ItemPanelBase::curMode == PanelMode::MarketPromos; }
+
+std::string StorageFullText(std::string_view key) { return UiText("Claim", "StorageFull", key); }
+
+}  // namespace
+
+void GorbPopupHandler::SetNoGorbSpace(const GorbObject& gorb, Callback callback) {
+  Open(PopupMode::NoGorbSpace, std::move(callback));
+  // A Gorb of the market is not the player's to sell.
+  const bool canSell = !InMarket();
+  std::string question = UiText("Trapper", "StorageFullPanelInstruction00");
+  if (canSell) {
+    question +=
+        fmt::format("{} {}", UiText("Trapper", "StorageFullPanelInstruction01"), StorageFullText("PanelInstruction02"));
+  }
+  TopDescTxt->SetText(question);
+  ShowGorb(gorb, 1.6f);
+  Show(*ConfirmBtn, canSell);
+  SetCaption(UiText("Generic", "SellBtn"), GorbTools::InlineSprite0_At36, GorbTools::GetGoldToSellGorb(gorb));
+  Place(*BottomDescTxt, {0, canSell ? -6.8f : -5.39f});
+  BottomDescTxt->SetText(StorageFullText("PanelInstruction03"));
+  SetBottomBtns(ItemType::Gorb);
+}
+
+void GorbPopupHandler::SetNoFoodSpace(const FoodPtr& food, Callback callback) {
+  Open(PopupMode::NoFoodSpace, std::move(callback));
+  Place(*TopDescTxt, {0, 6.2f});
+  TopDescTxt->SetText(StorageFullText("PanelInstruction00"));
+  LineUpSlots(1);
+  ItemSlots[0]->SetAsFood(food, -1, false);
+  Show(*ConfirmBtn, false);
+  Place(*BottomDescTxt, {0, -2.52f});
+  BottomDescTxt->SetText(StorageFullText("PanelInstruction03"));
+  SetBottomBtns(ItemType::Food);
+}
+
+void GorbPopupHandler::SetNoRaidedFoodSpace(const Boat& boat, Callback callback) {
+  Open(PopupMode::NoFoodSpaceAtRaidClaim, std::move(callback));
+  Place(*TopDescTxt, {0, 6.2f});
+  TopDescTxt->SetText(StorageFullText("PanelInstruction00") + '\n' + StorageFullText("PanelInstruction01"));
+  LineUpSlots(static_cast<int>(boat.foodAboard.size()));
+  int total = 0;
+  for (int slot = 0; const FoodPtr& stack : boat.foodAboard) {
+    ItemSlots[slot++]->SetAsFood(stack, -1, false);
+    total += GorbTools::GetGoldToSellFoodStack(*stack);
+  }
+  Place(*ConfirmBtn, {0, -2.3f});
+  SetCaption(UiText("Generic", "SellBtn"), GorbTools::InlineSprite0_At36, total);
+  Place(*BottomDescTxt, {0, -5.81f});
+  BottomDescTxt->SetText(StorageFullText("PanelInstruction02") + '\n' + StorageFullText("PanelInstruction03"));
+  SetBottomBtns(ItemType::Food);
+}
+
+void GorbPopupHandler::SetBottomBtns(ItemType forType) {
+  const float row = curMode == PopupMode::NoFoodSpace ? -5.68f : InMarket() ? -7.52f : -8.97f;
+  Show(*ManageBtn, true);
+  Show(*BuySlotBtn, true);
+  Place(*ManageBtn, {-3.76f, row});
+  Place(*BuySlotBtn, {3.76f, row});
+  ManageBtnTxt->SetText(UiText("Generic", "ManageBtn"));
+
+  const bool food = forType == ItemType::Food;
+  const int slots = food ? GorbTools::kFoodSlotsPerPurchase : 1;
+  const int price = slots * (food ? GorbTools::foodStorageSlotPrice : GorbTools::gorbStorageSlotPrice);
+  BuySlotBtnTxt->SetText(fmt::format("+ {} {} {} {}", slots,
+                                     StorageFullText(food ? "PanelBuySlotsBtn" : "PanelBuySlotBtn"),
+                                     GorbTools::InlineSprite2_At28, price));
+  BuySlotBtn->sprite = GameManager::Instance().gameData.gems < price ? Art().RedButton : Art().YellowBtnWithLines;
+}
+
+void GorbPopupHandler::OpenWithPicture(PopupMode mode, Callback callback, const Sprite* icon, std::string_view text) {
+  Open(mode, std::move(callback));
+  Place(*TopDescTxt, {0, 3.1f});
+  TopDescTxt->SetText(text);
+  ShowIcon(icon);
+  if (icon) ShowGlow({0, -0.85f}, 1.35f);
+}
+
+void GorbPopupHandler::SetNoticeButton() {
+  Show(*DismissBtn, false);
+  ConfirmBtnTxt->SetText(UiText("Generic", "ConfirmPanelBtn"));
+}
+
+void GorbPopupHandler::SetNoRaidersInactive(Callback callback) {
+  OpenWithPicture(PopupMode::NoRaidersInactive, std::move(callback), Art().NoInactiveRaidersIcon,
+                  UiText("Raid", "PanelHouseEmptySubtitle"));
+  SetNoticeButton();
+}
+
+void GorbPopupHandler::SetGorbBellyFull(Callback callback) {
+  OpenWithPicture(PopupMode::GorbFullBelly, std::move(callback), Art().GorbBellyFullIcon,
+                  UiText("House", "Inactive", "FeedMode", "PanelFullSubtitle"));
+  SetNoticeButton();
+}
+
+void GorbPopupHandler::SetNoFoodToFeedGorb(int toFeed, Callback callback) {
+  OpenWithPicture(PopupMode::NoFoodToFeed, std::move(callback), Art().NoInactiveRaidersIcon,
+                  UiText("House", "Inactive", "FeedMode", "PanelNoFoodSubtitle"));
+  SetNoticeButton();
+  Place(*ConfirmBtn, {-4.15f, -5});
+  Show(*PayWithGemsBtn, true);
+  PayWithGemsBtnTxt->SetText(fmt::format("{} {} {}", UiText("Raid", "Feed", "FeedPanelFillBtn"),
+                                         GorbTools::InlineSprite2_At36, GorbTools::GetGemsToFillBelly(toFeed)));
+}
+
+void GorbPopupHandler::SetRecipeIncomplete(const OrderedMap<LootType, int>& lootMissing, Callback callback) {
+  OpenWithPicture(PopupMode::TrapRecipeIncomplete, std::move(callback), nullptr,
+                  UiText("Trapper", "NotEnoughtFoodPanelSubtitle"));
+  SetNoticeButton();
+  LineUpSlots(lootMissing.Count(), kRecipeSeparation);
+  for (int slot = 0; const auto& [type, amount] : lootMissing)
+    ItemSlots[slot++]->SetAsIncompleteRecipeSlot(type, amount);
+}
+
+void GorbPopupHandler::SetCantSellLastGorb(const GorbPtr& gorb, Callback callback) {
+  Open(PopupMode::SellingLastGorb, std::move(callback));
+  TopDescTxt->SetText(UiText("House", "Inactive", "ViewMode", "SellLastGorb"));
+  ShowGorb(gorb);
+  SetNoticeButton();
+}
+
+void GorbPopupHandler::SetAdUnavailable(Callback callback) {
+  OpenWithPicture(PopupMode::AdUnavailable, std::move(callback), Art().AdUnavailableIcon,
+                  UiText("Ads", "ErrorAdNetwork"));
+  SetNoticeButton();
+}
+
+}  // namespace brinewick

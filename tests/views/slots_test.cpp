@@ -1,0 +1,128 @@
+#include "core/gorb_tools.h"
+#include "views/buttons.h"
+#include "views/crew_slot_handler.h"
+#include "views/item_slot_handler.h"
+#include "views/panel_title_handler.h"
+#include "views/views_test.h"
+
+namespace brinewick {
+namespace {
+
+using testing::ElementsAre;
+
+class ItemSlotTest : public ViewsTest {
+ protected:
+  ItemSlotTest() { slot.SetInfo(7, false, false); }
+
+  ItemSlotHandler& slot = MakeItemSlot(Scene(), "Slot", 0);
+};
+
+TEST_F(ItemSlotTest, OnlyAFilledSlotAsksThePanelAndOnlyThePanelSelects) {
+  TapOn(slot);
+  slot.SetAsFood(NewFood(SKU::Green_1, 12), -1, false);
+  TapOn(slot);
+  EXPECT_FALSE(slot.selected);
+  slot.SelectSlotSuccess();
+  TapOn(slot);
+  slot.SetAsTransitionSlot();
+  TapOn(slot);
+  EXPECT_THAT(panel.heard, ElementsAre("select 7", "deselect 7"));
+}
+
+TEST_F(ItemSlotTest, AStackStaysMarkedWhileSomeOfItIsChosen) {
+  slot.SetAsFood(NewFood(SKU::Green_1, 12), 3, false);
+  EXPECT_EQ(slot.TopStackTxt->GetText(), "3 / 12");
+  for (const bool chosen : {true, false}) {
+    panel.stackChosen = chosen;
+    slot.SelectSlotSuccess();
+    slot.SelectSlotSuccess();
+    EXPECT_EQ(slot.ItemSlotBg->sprite == Art().SmallSlotSelectedBg, chosen);
+  }
+}
+
+TEST_F(ItemSlotTest, WhatWasNeverSightedIsAQuestionMark) {
+  slot.SetAsFood(std::make_shared<Food>(Guid{}, SKU::Seafood_9, 4), -1, false);
+  EXPECT_TRUE(IsShown(*slot.QuestionMarkTxt));
+  EXPECT_EQ(slot.ItemSlot->sprite, nullptr);
+  EXPECT_EQ(slot.TopStackTxt->GetText(), "4");
+
+  const GorbObject& kind = Catalogue::gorbReference.at(SKU::Gorb_20);
+  slot.SetAsGorbObject(kind);
+  EXPECT_TRUE(slot.isHidden);
+  slot.SetAsGorb(NewGorb(kind.SKUcode, "Bjorn", kind.maxEnergy), true, false);
+  EXPECT_FALSE(IsShown(*slot.QuestionMarkTxt));
+  EXPECT_EQ(slot.BarTxt->GetText(), "100%");
+}
+
+TEST_F(ItemSlotTest, EveryCosmeticLiesInsideItsSlotWithAPriceOnlyWhereItIsSold) {
+  const Rect inside = Rect::Around({}, {3.4f, 3.4f});
+  for (const auto& [type, cosmetics] : Catalogue::cosmeticReference) {
+    for (const auto& [code, cosmetic] : cosmetics) {
+      SCOPED_TRACE(NameOf(code));
+      ItemPanelBase::curMode = PanelMode::EditGorbTab;
+      slot.SetAsCosmeticObject(*cosmetic, false);
+      EXPECT_EQ(slot.BarTxt->GetText(), "");
+      for (const SpriteRenderer* part : slot.GetNode().GetAllInChildren<SpriteRenderer>()) {
+        if (!part->IsActiveAndEnabled() || !part->sprite) continue;
+        EXPECT_TRUE(inside.Contains(part->WorldBounds().min) && inside.Contains(part->WorldBounds().max));
+      }
+      ItemPanelBase::curMode = PanelMode::MarketGorbSkins;
+      slot.SetAsCosmeticObject(*cosmetic, true);
+      EXPECT_EQ(std::stoi(slot.BarTxt->GetText()), GorbTools::PromoPrice(cosmetic->Value));
+      EXPECT_TRUE(slot.BarTxt->Fits());
+    }
+  }
+}
+
+TEST_F(ItemSlotTest, ASlotOfTheEditorKeepsItsKindAndItsOwnAction) {
+  int taps = 0;
+  slot.SetAsEditCosmeticSlotMode([&taps] { ++taps; });
+  slot.SetAsCosmeticObject(*Catalogue::FindCosmetic(SKU::Cosmetic_Head_2), false);
+  EXPECT_TRUE(IsShown(*slot.RedCross));
+  slot.ClearSlot(CosmeticType::Gorb_Head);
+  EXPECT_TRUE(IsShown(*slot.slotBgTxt));
+  EXPECT_EQ(slot.curType, ItemType::Misc);
+  TapOn(slot);
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ViewsTest, ASeatReportsOnlyTheTapsThatCanDoSomething) {
+  CrewSlotHandler& seat = MakeCrewSlot(Scene(), "Seat");
+  seat.SetInfo(1, panel);
+  TapOn(seat);
+  seat.ClearSlot(true);
+  TapOn(seat);
+  seat.ClearSlot(false);
+  seat.SetGorbOnSlot(NewGorb(SKU::Gorb_0, "Full", Catalogue::gorbReference.at(SKU::Gorb_0).maxEnergy));
+  TapOn(*seat.FeedBtn);
+  seat.SetGorbOnSlot(NewGorb(SKU::Gorb_0));
+  TapOn(*seat.FeedBtn);
+  TapOn(seat);
+  EXPECT_THAT(panel.heard, ElementsAre("buy seat", "feed 1", "unseat 1"));
+}
+
+TEST_F(ViewsTest, EveryPanelTitleFitsItsBanner) {
+  PanelTitleHandler& title = MakePanelTitle(Scene());
+  for (int mode = 1; mode <= static_cast<int>(PanelMode::MinigameSelect); ++mode) {
+    title.SetPanel(static_cast<PanelMode>(mode));
+    const std::string& text = title.titleTxt->GetText();
+    EXPECT_TRUE(!text.empty() && !text.starts_with("UI_") && title.titleTxt->Fits()) << mode << ' ' << text;
+    EXPECT_EQ(IsShown(*title.ClaimLootOrnament), static_cast<PanelMode>(mode) == PanelMode::ClaimLoot);
+  }
+}
+
+TEST_F(ViewsTest, AButtonFollowsItsFaceAndTakesAPressAtItsVeryEdge) {
+  int presses = 0;
+  const Button button = AddTextButton(Scene(), "Go", ButtonFace::Green, "GO", {}, {3, 2}, 0, [&presses] { ++presses; });
+  button.face->size = {8, 2};
+  RunFrames();
+  Press({3.95f, 0});
+  RunFrames(3);
+  EXPECT_LT(button.GetNode().Scale().x, 1);
+  Release({3.95f, 0});
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(button.GetNode().Scale().x, 1);
+}
+
+}  // namespace
+}  // namespace brinewick
