@@ -45,6 +45,7 @@ class Composer {
     const std::string& first = line[0];
     if (first == "shapes") return AddLibrary(_table.parent_path() / line.at(1));
     if (first == "density") return void(_density = line.at(1));
+    if (first == "axis") return void(_axis = std::stod(line.at(1)));
     if (first == "group") return StartGroup(line.at(1), Expand(WordSpan(line).subspan(2)));
     if (first.starts_with('$') && line.size() > 2 && line[1] == "=") {
       return void(_phrases[first] = Expand(WordSpan(line).subspan(2)));
@@ -95,7 +96,8 @@ class Composer {
     for (const auto& [role, colour] : _colours) {
       style += fmt::format(".{0}{{fill:{1}}}.{0}-line{{stroke:{1}}}", role, colour);
     }
-    _sheets.push_back({_table, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
+    // Every sprite lies in the middle of the page, which cuts off what reaches beyond it.
+    _sheets.push_back({_table, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1400 1400">)"
                                            "<style>{}</style><defs>{}</defs>{}</svg>",
                                            style, _libraries, _sprites)});
     _sprites.clear();
@@ -119,15 +121,21 @@ class Composer {
 
   void AddSprite(const std::string& name, const Words& layers) {
     const bool isLeft = (name + "_").find("_L_") != std::string::npos;
-    _sprites += fmt::format(R"(<g id="{}" data-density="{}">)", name, _density);
+    _sprites += fmt::format(R"svg(<g id="{}" transform="translate(700 700)" data-density="{}">)svg", name, _density);
     int depth = 0;
     for (const std::string& word : layers) {
       depth += word.ends_with('(') - (word == ")");
       if (depth < 0) break;
-      _sprites += word == ")" ? "</g></g></g>" : Layer(word, isLeft);
+      _sprites += word == ")" ? "</g></g></g>" : word.starts_with('&') ? Twins(word, isLeft) : Layer(word, isLeft);
     }
     if (depth != 0) throw std::runtime_error("the brackets do not match");
     _sprites += "</g>";
+  }
+
+  std::string Twins(const std::string& word, bool isLeft) {
+    if (word.ends_with('(')) throw std::runtime_error("a twinned layer cannot hold others");
+    return fmt::format(R"svg({0}<g transform="translate({1} 0) scale(-1 1)">{0}</g>)svg", Layer(word.substr(1), isLeft),
+                       2 * _axis);
   }
 
   /// One layer is written [~]shape[:colour][@x,y[,scale[,degrees]]][(]. The bracket leaves three groups open.
@@ -158,6 +166,7 @@ class Composer {
   std::set<std::string> _shapes;
   std::map<std::string, Words> _phrases;
   std::string _density = "48";
+  double _axis = 0;
   std::vector<Sheet> _sheets;
 
   std::string _prefix;
