@@ -29,19 +29,31 @@ Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
 
 }  // namespace
 
-Image Image::Halved() const {
-  Image half(width / 2, height / 2);
+void Image::Resize(int newWidth, int newHeight) {
+  width = newWidth;
+  height = newHeight;
+  pixels.resize(static_cast<size_t>(width) * height);
+}
+
+void Image::HalveInto(Image& half) const {
+  half.Resize(width / 2, height / 2);
   for (int y = 0; y < half.height; ++y) {
     const Pixel* upper = &At(0, 2 * y);
     const Pixel* lower = &At(0, 2 * y + 1);
-    for (int x = 0; x < half.width; ++x) {
-      half.At(x, y) = Mean(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
+    Pixel* row = &half.At(0, y);
+    for (int x = 0, count = half.width; x < count; ++x) {
+      row[x] = Mean(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
     }
   }
-  return half;
 }
 
 Image ReadPng(const std::filesystem::path& file) {
+  Image image;
+  ReadPngInto(file, image);
+  return image;
+}
+
+void ReadPngInto(const std::filesystem::path& file, Image& image) {
   png_image png{.version = PNG_IMAGE_VERSION};
   if (!png_image_begin_read_from_file(&png, file.c_str())) Fail("read", file, png.message);
   if (png.width > kLargestSide || png.height > kLargestSide) {
@@ -49,9 +61,8 @@ Image ReadPng(const std::filesystem::path& file) {
     Fail("read", file, "it is too large");
   }
   png.format = PNG_FORMAT_RGBA;
-  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  image.Resize(static_cast<int>(png.width), static_cast<int>(png.height));
   if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) Fail("read", file, png.message);
-  return image;
 }
 
 void WritePng(const std::filesystem::path& file, const Image& image) {

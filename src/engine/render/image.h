@@ -31,17 +31,20 @@ struct Image {
   std::vector<Pixel> pixels;
 
   Image() = default;
-  Image(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
+  Image(int width, int height) { Resize(width, height); }
 
   Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
-  /// Half as wide and high, each pixel the mean of four.
-  Image Halved() const;
+  /// Keeps the memory it has, and whatever is in it.
+  void Resize(int newWidth, int newHeight);
+  /// Makes `half` half as wide and high as this, each pixel the mean of four.
+  void HalveInto(Image& half) const;
 };
 
-/// Both throw a line that names the file.
+/// All throw a line that names the file.
 Image ReadPng(const std::filesystem::path& file);
+void ReadPngInto(const std::filesystem::path& file, Image& image);
 void WritePng(const std::filesystem::path& file, const Image& image);
 
 }  // namespace brinewick

@@ -1,7 +1,5 @@
 #include "engine/render/gl/gl_textures.h"
 
-#include <malloc.h>
-
 #include <future>
 #include <string_view>
 
@@ -9,21 +7,41 @@ namespace brinewick {
 namespace {
 
 /// Each page in flight holds 21 MB.
-constexpr size_t kPagesInFlight = 4;
+constexpr int kPagesInFlight = 3;
 
 /// By RenderTextureFormat.
 constexpr GLenum kTargetFormats[] = {GL_RGBA8, GL_RGB565, GL_RGBA4, GL_RGBA16F};
 
-using Levels = std::array<Image, kPageLevels>;
+/// Reads one page after another on a worker thread, always into the same memory.
+class PageLoader {
+ public:
+  using Levels = std::array<Image, kPageLevels>;
 
-Levels LoadLevels(const std::filesystem::path& page) {
-  Levels levels{ReadPng(page)};
-  if (levels[0].width != kPageSize || levels[0].height > kPageSize) {
-    throw std::runtime_error(page.string() + " is broken: it is not the size of a page");
+  PageLoader() {
+    // Memory that a worker had asked for would never go back to the system.
+    for (int level = 0; level < kPageLevels; ++level) _levels[level].pixels.reserve(kPageSize * kPageSize >> 2 * level);
   }
-  for (int level = 1; level < kPageLevels; ++level) levels[level] = levels[level - 1].Halved();
-  return levels;
-}
+
+  void Start(const std::filesystem::path& page) {
+    _loading = std::async(std::launch::async, [this, page] { Load(page); });
+  }
+  const Levels& Wait() {
+    _loading.get();
+    return _levels;
+  }
+
+ private:
+  void Load(const std::filesystem::path& page) {
+    ReadPngInto(page, _levels[0]);
+    if (_levels[0].width != kPageSize || _levels[0].height > kPageSize) {
+      throw std::runtime_error(page.string() + " is broken: it is not the size of a page");
+    }
+    for (int level = 1; level < kPageLevels; ++level) _levels[level - 1].HalveInto(_levels[level]);
+  }
+
+  Levels _levels;
+  std::future<void> _loading;
+};
 
 void Allocate(GLuint texture, GLenum format, IVec2 pixels, int layers) {
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
@@ -46,15 +64,13 @@ void UploadCell(const Image& image, int page, int firstLayer) {
 }  // namespace
 
 FirstLayers UploadPages(const GlTexture& texture, std::span<const std::filesystem::path> pages) {
-  std::vector<std::future<Levels>> loading;
-  const auto loadUpTo = [&](size_t count) {
-    while (loading.size() < std::min(count, pages.size())) {
-      loading.push_back(std::async(std::launch::async, LoadLevels, pages[loading.size()]));
-    }
-  };
-  loadUpTo(kPagesInFlight);
-
   const int pageCount = static_cast<int>(pages.size());
+  std::array<PageLoader, kPagesInFlight> loaders;
+  const auto start = [&](int page) {
+    if (page < pageCount) loaders[page % kPagesInFlight].Start(pages[page]);
+  };
+  for (int page = 0; page < kPagesInFlight; ++page) start(page);
+
   FirstLayers firstLayers;
   int layerCount = 0;
   for (int level = 0; level < kPageLevels; ++level) {
@@ -65,12 +81,10 @@ FirstLayers UploadPages(const GlTexture& texture, std::span<const std::filesyste
   Allocate(texture, GL_RGBA8, {kPageSize, kPageSize}, layerCount);
 
   for (int page = 0; page < pageCount; ++page) {
-    loadUpTo(page + kPagesInFlight);
-    const Levels levels = loading[page].get();
+    const PageLoader::Levels& levels = loaders[page % kPagesInFlight].Wait();
     for (int level = 0; level < kPageLevels; ++level) UploadCell(levels[level], page, firstLayers[level]);
+    start(page + kPagesInFlight);
   }
-  // The allocator would keep the memory of the last pages for good.
-  malloc_trim(0);
   return firstLayers;
 }
 
