@@ -1,6 +1,12 @@
-#include "graphics/gorb_sprite_handler.h"
+#include "graphics/gorb_idle.h"
 
 namespace brinewick {
+namespace {
+
+constexpr Vec2 kFeet{0, -4.38f};
+constexpr Vec2 kTailRoot{-1.2f, -2.75f};
+
+}  // namespace
 
 // The item sheet gives the extras their orders among these: 8 in the right hand, 17 for the peg leg, 30 on top.
 GorbSpriteHandler& MakeGorbView(Node& parent) {
@@ -8,14 +14,18 @@ GorbSpriteHandler& MakeGorbView(Node& parent) {
   Node& node = parent.AddChild("Gorb");
   node.Add<SortingGroup>();
   auto& view = node.Add<GorbSpriteHandler>();
-  const auto layer = [&node](const char* name, int order) {
-    return &AddSprite(node, name, nullptr, {}, {.order = order});
+  Node& body = node.AddChild("Body", kFeet);
+  Node& canvas = body.AddChild("Canvas", -kFeet);
+  const auto layer = [&canvas](const char* name, int order) {
+    return &AddSprite(canvas, name, nullptr, {}, {.order = order});
   };
   const auto part = [&](GorbPart which, const char* name, int order, Vec2 at = {}) {
     view.parts[static_cast<std::size_t>(which)] = layer(name, order);
     view.Part(which).GetNode().SetPosition(at);
   };
-  part(Tail, "Tail", 2);
+  Node& tail = canvas.AddChild("TailRoot", kTailRoot);
+  part(Tail, "Tail", 2, -kTailRoot);
+  view.Part(Tail).GetNode().SetParent(tail, false);
   part(RightLeg, "RightLeg", 4);
   part(LeftLeg, "LeftLeg", 4);
   view.CosmeticRightLeg = layer("CosmeticRightLeg", 6);
@@ -40,6 +50,7 @@ GorbSpriteHandler& MakeGorbView(Node& parent) {
   view.CosmeticHead = layer("CosmeticHead", 32);
   for (SpriteRenderer* mirrored : {&view.Part(RightLeg), view.CosmeticRightLeg})
     mirrored->GetNode().SetScale({-1, 1, 1});
+  node.Add<GorbIdle>(view, body, tail);
   return view;
 }
 
