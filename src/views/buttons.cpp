@@ -15,7 +15,7 @@ namespace {
 constexpr float kSunkScale = 0.94f;
 /// A face's lip and shadow lie at its foot, so its top is centred this far above the pivot.
 constexpr float kFaceRise = 0.19f;
-constexpr Vec2 kCaptionMargins{0.65f, 0.5f};
+constexpr Vec2 kCaptionMargins{0.8f, 0.5f};
 constexpr float kOnePriceHeight = 2.5f, kTwoPriceHeight = 2.9f;
 
 /// Sinks a button under the finger, and keeps its collider and caption fitted to its face.

@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "core/village_screen.h"
 #include "engine/time/time.h"
+#include "engine/tween/tween.h"
 #include "foundation/gestures/swipe_manager.h"
 #include "graphics/gorb_sprite_handler.h"
 #include "graphics/layout.h"
@@ -21,6 +22,7 @@ constexpr int kSlotOrder = 54;
 constexpr float kSlotLineReach = 7.545f;
 /// Four slots stand no further apart than this, so that they stay on the paper.
 constexpr float kCrowdedSeparation = 4.2f;
+constexpr float kLoneSlotScale = 1.25f;
 constexpr float kGlowDegreesPerSecond = -8;
 /// Bunnies stand lower, to make room for their ears.
 constexpr float kBunnyDrop = 1.15f;
@@ -106,13 +108,16 @@ void GorbPopupHandler::ShowSlots(int count) {
   }
   for (ItemSlotHandler* slot : ItemSlots) {
     slot->ClearSlot();
+    CancelTweens(slot->GetNode());
     Place(*slot, {});
+    Scale(*slot, 1);
     Show(*slot, slot->curIndex < count);
   }
 }
 
 void GorbPopupHandler::LineUpSlots(int count, float separation) {
   ShowSlots(count);
+  if (count == 1) Scale(*ItemSlots[0], kLoneSlotScale);
   if (count > 3) separation = std::min(separation, kCrowdedSeparation);
   for (int i = 0; i < count; ++i) {
     GorbTools::SetItemSlotsLine(ItemSlots[i]->GetNode(), i, count, -kSlotLineReach, kSlotLineReach, separation);

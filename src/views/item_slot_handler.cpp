@@ -25,7 +25,7 @@ std::string EmptySlotLabel(CosmeticType type) {
 }  // namespace
 
 // clang-format off
-//                                                            background      item             bar                                badge
+//                                                           background      item, scale          bar, size, font size                badge, font size
 const ItemSlotHandler::Layout ItemSlotHandler::kGridLayout  {{-0.1f, 0},     {0, 0},       1,     {0, -1.67f},    {2.7f, 0.89f},  30, {-1.8f, 1.55f}, 28};
 const ItemSlotHandler::Layout ItemSlotHandler::kLootLayout  {{-0.1f, 0},     {0.1f, 0.3f}, 1.3f,  {0.1f, -2},     {3.2f, 1.1f},   36, {-2, 1.89f},    32};
 const ItemSlotHandler::Layout ItemSlotHandler::kDayLayout   {{-0.1f, -0.2f}, {0, 0},       0.92f, {0, -1.77f},    {2.55f, 0.89f}, 26, {-1.8f, 1.3f},  28};
@@ -124,6 +124,8 @@ void ItemSlotHandler::SelectSlotSuccess() {
 void ItemSlotHandler::SetDimmedSlot(bool dim) {
   Show(*FakeTransparencySprite, dim);
   const bool daily = curType == ItemType::DailyReward;
+  // A day to come keeps its name legible: the veil lies under the bar.
+  FakeTransparencySprite->sorting.order = daily ? BarBg->sorting.order - 1 : BarTxt->sorting.order + 1;
   FakeTransparencySprite->color = daily ? Art().TopTabBgOn.WithAlpha(0.5f) : kWhite.WithAlpha(0.6f);
 }
 

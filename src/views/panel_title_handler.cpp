@@ -35,6 +35,7 @@ constexpr Color BgRedColor = Color::Hex(0xD65151);
 constexpr Color InnerBgRedColor = Color::Hex(0xB04545);
 constexpr Color BgYellowColor = Color::Hex(0xEEAD3A);
 constexpr Color InnerBgYelowColor = Color::Hex(0xFBCE66);
+constexpr Color kYellowTitleEdge = Color::Hex(0xC47F1F);
 constexpr Color kMapShadowColor = Color::Hex(0x3D546B);
 
 /// The keys below "UI". A path with none keeps the title that stands.
@@ -150,13 +151,14 @@ void PanelTitleHandler::SetShape(const Shape& shape) {
   Place(*bgBottomShadow, {0, shape.shadowY});
   bgBottomShadow->GetNode().SetScale({shape.bgScale.x, 2});
   innerBg->size = shape.innerSize;
-  titleTxt->style.box = Vec2{2 * shape.rombusX - 0.75f, shape.innerSize.y} / kTitleScale;
+  titleTxt->style.box = Vec2{2 * shape.rombusX - 1.1f, shape.innerSize.y} / kTitleScale;
   for (float side = -1; const Ornaments& end : ornaments) {
     Show(*end.roller, true);
     Place(*end.roller, {side * shape.rollerX, 0.04f});
     end.roller->size = {1.3f, shape.rollerHeight};
     Place(*end.rombus, {side * shape.rombusX, 0.05f});
     Place(*end.ball, {side * shape.ballX, 0.08f});
+    end.ball->sprite = GetSprite("BannerKnob");
     Scale(*end.ball, 0.88f);
     end.ball->GetNode().SetRotation(side * 90);
     side = 1;
@@ -169,7 +171,7 @@ void PanelTitleHandler::SetTheme(Theme theme) {
   innerBg->color = grey ? Art().LightGrayTxt : theme == Yellow ? InnerBgYelowColor : InnerBgRedColor;
   // The ornaments' grey is too faint for lettering on the grey band.
   titleTxt->color = grey ? palette::kMoss : kWhite;
-  SetEdge(*titleTxt, !grey);
+  titleTxt->edge = theme == Yellow ? TextEdge::Outline(kYellowTitleEdge) : TextEdge{};
   for (const Ornaments& end : ornaments) end.rombus->color = grey ? Art().MediumGrayTxt : kWhite;
 }
 
@@ -183,6 +185,7 @@ void PanelTitleHandler::SetClaimLootExtraLayout() {
   for (float side = -1; const Ornaments& end : ornaments) {
     Show(*end.roller, false);
     Place(*end.ball, {side * 2.8f, -2.2f});
+    end.ball->sprite = GetSprite("BannerRibbon");
     Scale(*end.ball, 1.07f);
     end.ball->GetNode().SetRotation(0);
     side = 1;

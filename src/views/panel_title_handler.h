@@ -13,7 +13,7 @@ namespace brinewick {
 class PanelTitleHandler : public Component {
  public:
   /// The title's node is scaled by this, so that a font size of 120 fills the band.
-  static constexpr float kTitleScale = 0.625f;
+  static constexpr float kTitleScale = 0.76f;
 
   void SetSortOrder(int sortOrder);
   void SetPanel(PanelMode mode);

@@ -11,7 +11,7 @@ PanelTitleHandler& MakePanelTitle(Node& parent) {
   title.bg = &AddSprite(node, "Bg", Art().SmallWhiteSquare, {}, 4);
   title.innerBg = &AddSliced(node, "InnerBg", GetSprite("RoundedBand"), {0, 0.045f}, {1, 1}, 5);
   for (PanelTitleHandler::Ornaments& end : title.ornaments) {
-    end.ball = &AddSprite(node, "Ball", GetSprite("BannerKnob"), {}, 3);
+    end.ball = &AddSprite(node, "Ball", nullptr, {}, 3);
     end.rombus = &AddSprite(node, "Rombus", Art().SmallRombus, {}, 6);
     end.roller = &AddSliced(node, "Roller", GetSprite("BannerRoller"), {}, {1, 1}, 7);
   }

@@ -19,8 +19,8 @@ struct Frame {
 
 using G = GraphicsReference;
 // clang-format off
-constexpr Frame kSmall  {&G::GorbPopupBgSmall,   &G::GorbPopupBgSmallShadow,   14.4f, -1.05f, -8.77f,  3.2f,  -9.9f,  -5,     0,     {6.7f, 2.5f},  {0, -0.85f}};
-constexpr Frame kMid    {&G::GorbPopupBgMedium,  &G::GorbPopupBgMediumShadow,  21.6f, -1.45f, -12.22f, 6.7f,  -9.4f,  -7.3f,  2.28f, {6.7f, 2.5f},  {0, 2.2f}};
+constexpr Frame kSmall  {&G::GorbPopupBgSmall,   &G::GorbPopupBgSmallShadow,   14.4f, -1.05f, -8.77f,  3.2f,  -9.9f,  -5,     -0.4f, {6.7f, 2.5f},  {0, -0.85f}};
+constexpr Frame kMid    {&G::GorbPopupBgMedium,  &G::GorbPopupBgMediumShadow,  21.6f, -1.45f, -12.22f, 6.7f,  -9.7f,  -7.3f,  2.28f, {6.7f, 2.5f},  {0, 2.2f}};
 constexpr Frame kBig    {&G::GorbPopupBgBig,     &G::GorbPopupBgBigShadow,     24.4f, -2.8f,  -13.62f, 7.72f, -9.9f,  -7.3f,  4.68f, {6.7f, 2.5f},  {0, 2.2f}};
 constexpr Frame kXtraBig{&G::GorbPopupBgXtraBig, &G::GorbPopupBgXtraBigShadow, 25.2f, -3.35f, -14.07f, 8.2f,  -7.52f, -4.75f, 2.28f, {5.4f, 1.65f}, {0, 2.2f}};
 // clang-format on
@@ -32,9 +32,9 @@ struct Waves {
   float upperWidth, lowerWidth;
 };
 constexpr Waves kNoWaves{{}, {}, 0, 0};
-constexpr Waves kShortWaves{{-6.34f, 2.2f}, {}, 3.96f, 0};
+constexpr Waves kShortWaves{{-6.34f, 1.89f}, {}, 3.96f, 0};
 constexpr Waves kLongWaves{{-5.7f, 2.4f}, {-5.04f, 1.4f}, 5.28f, 5.28f};
-constexpr Waves kExtraLongWaves{{-4.1f, 2.4f}, {-3.44f, 1.4f}, 7.92f, 6.6f};
+constexpr Waves kExtraLongWaves{{-3.96f, 2.4f}, {-3.3f, 1.4f}, 7.92f, 6.6f};
 
 struct ModeLook {
   PopupMode mode;

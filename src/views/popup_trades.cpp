@@ -45,7 +45,6 @@ void GorbPopupHandler::OfferShopPack(PopupMode mode, Callback callback, LootType
   Open(mode, std::move(callback));
   ShowSlots(1);
   ItemSlots[0]->SetAsShopPopupIcon(currency, slot);
-  Place(*ItemSlots[0], {0, -0.4f});
   ConfirmBtn->sprite = Art().YellowBtnWithLines;
   ConfirmBtn->size = kShopButtonSize;
 }
