@@ -88,3 +88,10 @@ void Window::SetIcon(const Image& icon) {
 void Window::Present() { SDL_GL_SwapWindow(_window.get()); }
 
 }  // namespace brinewick
+
+#ifdef __SANITIZE_ADDRESS__
+// A graphics driver that is unloaded takes the pointers to its memory along, which would then count as our leak.
+extern "C" int dlclose(void*) { return 0; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
