@@ -92,14 +92,10 @@ class Composer {
 
   void EndGroup() {
     if (_sprites.empty()) return;
-    std::string style;
-    for (const auto& [role, colour] : _colours) {
-      style += fmt::format(".{0}{{fill:{1}}}.{0}-line{{stroke:{1}}}", role, colour);
-    }
     // Every sprite lies in the middle of the page, which cuts off what reaches beyond it.
     _sheets.push_back({_table, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1400 1400">)"
-                                           "<style>{}</style><defs>{}</defs>{}</svg>",
-                                           style, _libraries, _sprites)});
+                                           "<defs>{}</defs>{}</svg>",
+                                           _libraries, _sprites)});
     _sprites.clear();
     _clips = 0;
   }
