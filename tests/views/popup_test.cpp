@@ -1,5 +1,6 @@
 #include "core/gorb_tools.h"
 #include "foundation/gestures/swipe_manager.h"
+#include "graphics/gorb_sprite_handler.h"
 #include "views/item_slot_handler.h"
 #include "views/stack_bar_handler.h"
 #include "views/views_test.h"
@@ -70,8 +71,11 @@ class PopupTest : public ViewsTest {
     };
     for (const Text* text : ShownTexts()) note(text->GetText(), text->WorldBounds());
     for (const SpriteRenderer* part : popup.GetNode().GetAllInChildren<SpriteRenderer>()) {
-      if (part->IsActiveAndEnabled() && part->sprite && part != popup.Glow)
-        note(part->sprite->name, part->WorldBounds());
+      if (!part->IsActiveAndEnabled() || !part->sprite) continue;
+      // The glow turns and a Gorb breathes, so only where they stand is compared.
+      const Component* moving = part == popup.Glow ? part : nullptr;
+      if (const auto* gorb = part->GetNode().GetInParents<GorbSpriteHandler>()) moving = gorb;
+      note(part->sprite->name, moving ? Rect::Around(moving->GetNode().WorldPosition().XY(), {}) : part->WorldBounds());
     }
     return picture;
   }
