@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+
+#include "core/items.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace brinewick {
+
+/// Draws one boat out of its hull and sail cosmetics.
+class BoatSpriteHandler : public Component {
+ public:
+  /// A boat with the empty GUID is a preview, which `UpdateCosmetics` dresses in the editor's selection.
+  void SetBoatSprite(const BoatPtr& boat);
+  /// Shows the preview boat, undressed.
+  void SetGenericBoatSprite();
+  void UpdateCosmetics();
+
+  // Events of the animations on the docks.
+  void OnBoatLeaveDocksAnimFinished();
+  void OnBoatReturnToDocksAnimFinished() const;
+
+  /// Holds the hull and the crew.
+  Node* BoatGroup = nullptr;
+  SpriteRenderer* BoatTail = nullptr;
+  SpriteRenderer* BoatMid = nullptr;
+  SpriteRenderer* BoatFront = nullptr;
+  /// On the first child of `BoatMid`.
+  SpriteRenderer* BoatOrnament = nullptr;
+  Node* SailGroup = nullptr;
+  SpriteRenderer* SailMast = nullptr;
+  SpriteRenderer* SailSpreader = nullptr;
+  SpriteRenderer* SailBase = nullptr;
+  SpriteRenderer* SailOrnament = nullptr;
+  SpriteRenderer* SailTopShadow = nullptr;
+  SpriteRenderer* SailCornerShadow = nullptr;
+
+  /// The owned boat last shown.
+  BoatPtr curBoat;
+  std::function<void()> NotifyDockSlotThatBoatFinishedRaidOutAnim;
+  std::function<void()> NotifyDockSlotThatBoatFinishedRaidReturnAnim;
+
+ private:
+  void Draw(SKU hull, SKU sail) const;
+  bool IsBoat(SystemState state) const { return curBoat && curBoat->systemState == state; }
+
+  bool _isGeneric = false;
+};
+
+/// Builds a node "Boat" under `parent`: its child 0 has the view, its child 1 is the wave skirt, hidden.
+/// The origin is on the waterline. Two seats span x -5.4 to 6.9, the masthead is at y 10.5, and the orders used are
+/// 9 to 29, with 25 left for the crew.
+BoatSpriteHandler& MakeBoatView(Node& parent);
+
+}  // namespace brinewick
