@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/records.h"
+#include "views/widgets.h"
+
+namespace brinewick {
+
+class GorbPanelHandler;
+
+/// Shows the market's selected offer in the panel's top area, and counts down to the next offers.
+class MarketHandler : public Component {
+ public:
+  void SetValues(GorbPanelHandler& panel) { panelRef = &panel; }
+  void Setlayout();
+  void OnPromoItemSelected(ItemType type, PromoPtr promoItem);
+  void ClearSelection(bool hidingItemNotSighted);
+
+  /// `None` while nothing is selected.
+  ItemType curItemType = ItemType::None;
+  PromoPtr curPromoItem;
+
+  Node* PromosGroup = nullptr;
+  SpriteRenderer* SpiralsOrnament = nullptr;
+  SpriteRenderer* priceBg = nullptr;
+  Text* PromosTopTxt = nullptr;
+  Text* PromosBottomTxt = nullptr;
+  Text* PromosPriceTxt = nullptr;
+  Text* OfferTimeoutTxt = nullptr;
+
+ private:
+  void OnDisable() override { CancelCalls(); }
+
+  void SetRefreshContdown();
+  void CountdownTick();
+  void ShowCosmetic(const CosmeticObject& cosmetic);
+  void ShowFood(const FoodObject& food);
+  void ShowGorb(const Gorb& gorb);
+  void ShowWorld(SKU homeworld);
+  void ShowPrice();
+
+  GorbPanelHandler* panelRef = nullptr;
+  std::int64_t secsToRefresh = 0;
+};
+
+/// Hidden at first.
+MarketHandler& MakeMarketHandler(Node& parent);
+
+}  // namespace brinewick
