@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+
+#include "audio/audio_requestor_token.h"
+#include "core/items.h"
+#include "views/buttons.h"
+
+namespace brinewick {
+
+class GorbPanelHandler;
+class ItemSlotHandler;
+
+/// Shows a boat's loot: a chest that jumps until it is tapped, and then what each of the crew brought home.
+class ClaimLootHandler : public Component {
+ public:
+  void SetValues(GorbPanelHandler& panel);
+  void SetLootToClaim(Guid fromBoat);
+  /// Shows what is still aboard after a claim that left something behind, with no chest to open again.
+  void ShowRemainingLoot();
+  void ClearPanel();
+
+  void OnChestPressed();
+  void OnDuplicateBtnPressed();
+  void OnDuplicateAdClaim();
+
+  /// The boat whose loot shows, or null.
+  BoatPtr curBoat;
+  bool openedChest = false;
+
+  Node* ChestGroup = nullptr;
+  // The node of each half carries a button.
+  SpriteRenderer* ChestBottom = nullptr;
+  SpriteRenderer* ChestTop = nullptr;
+  Button DuplicateBtn;
+  std::array<ItemSlotHandler*, 4> lootSlots{};
+
+ private:
+  void OnDisable() override;
+
+  void FillSlots();
+  void StopJumping();
+  void ShowButtons();
+
+  GorbPanelHandler* _panel = nullptr;
+  AudioRequestorToken _chestLoopToken;
+};
+
+/// A hidden loot claim, in the panel's coordinates.
+ClaimLootHandler& MakeClaimLootHandler(Node& parent);
+
+}  // namespace brinewick
