@@ -1,0 +1,73 @@
+#include "views/minigame_menu.h"
+
+#include "engine/log.h"
+#include "engine/tween/tween.h"
+#include "foundation/utils/log_utils.h"
+
+namespace brinewick {
+namespace {
+
+constexpr std::string_view kLogPrefix = "MinigameMenu";
+
+void Fade(std::string_view fadeName, Node& menu, float to, float seconds, std::function<void()> onComplete) {
+  SortingGroup* group = menu.GetSortingGroup();
+  if (!group) {
+    Log::Info("{} requires the menuGameObject to have a canvas group", fadeName);
+    if (onComplete) onComplete();
+    return;
+  }
+  CancelTweens(menu);
+  group->opacity = 1 - to;
+  TweenFade(*group, to, seconds).InRealTime().OnComplete(std::move(onComplete));
+}
+
+}  // namespace
+
+void MinigameMenu::Show() {
+  if (!_panel) return LogUtils::D(kLogPrefix, *this, "Menu game object not set. Won't show.");
+  if (IsShown()) return LogUtils::D(kLogPrefix, *this, "Menu already shown. Won't show again.");
+  OnShowPanel.Invoke();
+  _animator ? _animator->SetTrigger(kShow) : _panel->SetActive(true);
+}
+
+void MinigameMenu::Dismiss() {
+  if (!_panel) return LogUtils::D(kLogPrefix, *this, "Menu game object not set. Won't dismiss.");
+  if (!IsShown()) return LogUtils::D(kLogPrefix, *this, "Menu hidden. Won't dismiss again.");
+  OnDismissPanel.Invoke();
+  _animator ? _animator->SetTrigger(kHide) : _panel->SetActive(false);
+}
+
+void MinigameMenu::FilterExecution(const std::function<void()>& onClick) {
+  if (_dispatchingInteraction || !IsShown()) return;
+  _dispatchingInteraction = true;
+  onClick();
+}
+
+void FadeInMinigameMenuAnimation::Run(Node& menu, std::function<void()> onComplete) const {
+  Fade("FadeInMinigameMenuAnimation", menu, 1, durationSeconds, std::move(onComplete));
+}
+
+void FadeOutMinigameMenuAnimation::Run(Node& menu, std::function<void()> onComplete) const {
+  Fade("FadeOutMinigameAnimation", menu, 0, durationSeconds, std::move(onComplete));
+}
+
+MinigameMenu& MakeMinigameMenu(Node& parent, std::string name, Sorting place) {
+  Node& node = parent.AddChild(std::move(name));
+  Node& panel = node.AddChild("Panel");
+  auto& group = panel.Add<SortingGroup>(place);
+  panel.SetActive(false);
+
+  constexpr float kSeconds = MinigameMenuAnimation::kDurationSeconds;
+  auto& animator = node.Add<Animator>();
+  animator.inRealTime = true;
+  const auto hidden = animator.AddState(AnimationClip().Active(panel, {{0, false}}));
+  const auto opening =
+      animator.AddState(AnimationClip(kSeconds).Active(panel, {{0, true}}).Fade(group, {{0, 0}, {kSeconds, 1}}));
+  const auto closing = animator.AddState(AnimationClip(kSeconds).Fade(group, {{0, 1}, {kSeconds, 0}}));
+  animator.AddTransition(Animator::State::Any, opening, {Condition::Triggered(MinigameMenu::kShow)});
+  animator.AddTransition(Animator::State::Any, closing, {Condition::Triggered(MinigameMenu::kHide)});
+  animator.AddTransitionAtEnd(closing, hidden);
+  return node.Add<MinigameMenu>(&panel, &animator);
+}
+
+}  // namespace brinewick
