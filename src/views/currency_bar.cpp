@@ -1,0 +1,72 @@
+#include "views/currency_bar.h"
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+
+namespace brinewick {
+namespace {
+
+constexpr float kBarY = 18.7f;
+constexpr Vec2 kSlotSize{5.4f, 1.45f};
+constexpr float kEdgeMargin = 0.45f;
+/// In half lengths of a counter.
+constexpr float kHiddenOffset = 2.6f;
+
+Text& AddCounter(Node& group, const Sprite* icon) {
+  AddPill(group, "Background", {}, kSlotSize, 0, palette::kNight);
+  CentreDrawing(AddSprite(group, "Icon", icon, {}, 1).GetNode(), {-2, 0}, 2, 1.65f);
+  Text& amount =
+      AddLabel(group, "Amount", "0", {0.65f, 0}, {3.4f, 1.3f}, 1, {.size = fonts::kHeading, .color = kWhite});
+  amount.style.wrap = false;
+  return amount;
+}
+
+}  // namespace
+
+void TopCurrencyPosSetter::OnCreate() {
+  Engine::Get().OnScreenResized.Add(*this, [this] { _hidden ? SetHidePos() : SnapToBorder(); });
+  SnapToBorder();
+}
+
+void TopCurrencyPosSetter::SnapToBorder() {
+  _hidden = false;
+  PlaceGroups(GetBorderPosX());
+}
+
+void TopCurrencyPosSetter::SetHidePos() {
+  _hidden = true;
+  PlaceGroups(GetBorderPosX() + kHiddenOffset * HalfSlotLength());
+}
+
+void TopCurrencyPosSetter::AnimInPos() {
+  _hidden = false;
+  TweenMoveX(*GemsGroup, GetBorderPosX(), 0.4f).WithEase(Ease::OutCubic).WithDelay(0.5f);
+  TweenMoveX(*GoldGroup, -GetBorderPosX(), 0.4f).WithEase(Ease::OutCubic).WithDelay(0.5f);
+}
+
+float TopCurrencyPosSetter::GetBorderPosX() const { return Camera::ViewSize().x / 2 - HalfSlotLength(); }
+
+float TopCurrencyPosSetter::HalfSlotLength() const {
+  return GemsGroup->Child(0).Get<SpriteRenderer>()->WorldBounds().Size().x / 2 + kEdgeMargin;
+}
+
+void TopCurrencyPosSetter::PlaceGroups(float gemsX) {
+  CancelTweens(*GemsGroup);
+  CancelTweens(*GoldGroup);
+  GemsGroup->SetPosition({gemsX, 0});
+  GoldGroup->SetPosition({-gemsX, 0});
+}
+
+TopCurrencyPosSetter& MakeCurrencyBar(Node& parent, Sorting sorting) {
+  return parent.Instantiate("CurrencyBar", [sorting](Node& root) -> TopCurrencyPosSetter& {
+    root.SetY(kBarY).Add<SortingGroup>(sorting);
+    auto& bar = root.Add<TopCurrencyPosSetter>();
+    bar.GoldGroup = &root.AddChild("Gold");
+    bar.GoldTxt = &AddCounter(*bar.GoldGroup, Art().GoldIcon);
+    bar.GemsGroup = &root.AddChild("Gems");
+    bar.GemsTxt = &AddCounter(*bar.GemsGroup, Art().GemIcon);
+    return bar;
+  });
+}
+
+}  // namespace brinewick

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "core/items.h"
+#include "engine/tween/tween.h"
+#include "views/widgets.h"
+
+namespace brinewick {
+
+class BoatSpriteHandler;
+class MenuManager;
+
+/// One berth of the docks: the pier, the boat with its crew, and three buttons whose presses it only reports.
+class BoatSlotHandler : public Component {
+ public:
+  explicit BoatSlotHandler(MenuManager& menuManager) : _menuManager(menuManager) {}
+
+  /// Once. A null boat makes a berth that is for sale.
+  void SetSlot(int slotNum, BoatPtr boatRef);
+  /// Lays the slot out for the state of its boat.
+  void SetBoatSlotMode(bool showBoatDeparture);
+  void UpdateBoatSprite();
+  void UpdateGorbsOnBoat();
+  void SetNewCountdownValue(std::int64_t newVal);
+  void OnBoatPurchased(BoatPtr boatRef);
+
+  /// Null on an empty slot.
+  BoatPtr curBoat;
+  // The node of each of these sprites carries a button, and its caption is a child of it.
+  SpriteRenderer* RaidBtn = nullptr;
+  SpriteRenderer* EditBtn = nullptr;
+  SpriteRenderer* SorcererBtn = nullptr;
+  Text* RaidBtnTxt = nullptr;
+  Text* EditBtnTxt = nullptr;
+  Text* SorcererBtnTxt = nullptr;
+  Node* PierGroup = nullptr;
+  Node* EmptyPierGroup = nullptr;
+  Node* FoamShowsOnPier = nullptr;
+  BoatSpriteHandler* boatSpriteInstance = nullptr;
+  /// Sails away and back. It holds the boat view and the skirt.
+  Node* BoatSpriteInstanceParent = nullptr;
+  Node* BoatWaveSkirt = nullptr;
+
+ private:
+  // boat_slot_handler.cpp
+  void ShowBuyLayout();
+  void ShowIdleLayout(std::string_view raidCaption);
+  void ShowRaidingLayout(bool showBoatDeparture);
+  void SailHome();
+  void StartCountdown();
+  void TickDown();
+  void AnimSorcererBtn(bool animIn);
+
+  // boat_slot_hull.cpp
+  void SetBoatSpriteLayout(int numSlots);
+  void SetOrnaments();
+
+  /// A length of hull, and the ornament that hangs on it.
+  struct MidSection {
+    SpriteRenderer* mid;
+    SpriteRenderer* ornament;
+  };
+
+  MenuManager& _menuManager;
+  int _slot = 0;
+  std::int64_t _secsToCount = 0;
+  TweenId _boatSpriteTweenId = TweenId::None;
+  std::vector<MidSection> _boatMidSections;
+  std::vector<GorbSpriteHandler*> _boatGorbSprites;
+};
+
+/// A slot that waits for its `SetSlot`.
+BoatSlotHandler& MakeBoatSlot(Node& parent, MenuManager& menuManager);
+
+}  // namespace brinewick
