@@ -135,6 +135,11 @@ void PanelTitleHandler::SetPanel(PopupMode mode) {
   Apply(title.shape, title.y, title.fontSize, title.theme);
 }
 
+void PanelTitleHandler::SetMenuTitle(std::string_view title, float y) {
+  titleTxt->SetText(title);
+  Apply(kExtraLong, y, 80, Yellow);
+}
+
 void PanelTitleHandler::Apply(const Shape& shape, float y, float fontSize, Theme theme) {
   Place(*this, {0, y});
   SetShape(shape);

@@ -18,6 +18,8 @@ class PanelTitleHandler : public Component {
   void SetSortOrder(int sortOrder);
   void SetPanel(PanelMode mode);
   void SetPanel(PopupMode mode);
+  /// The long yellow banner, for a menu that is no mode of the panel or the popup.
+  void SetMenuTitle(std::string_view title, float y);
 
   /// What stands at one end of the banner.
   struct Ornaments {

@@ -22,8 +22,8 @@ class EditCosmeticHandler : public Component, public CosmeticSelector {
   void OnItemSelected(const CosmeticObject& item);
   void ClearSlot(CosmeticType slot);
   void ClearAllSlots();
-  /// Empties the selection and leaves the totals and the slots.
-  void ResetCurSelectedCosmetics() { curSelectedCosmetics.clear(); }
+  /// Empties the selection and leaves the slots as they are.
+  void ResetCurSelectedCosmetics();
   SKU GetCurSelectedCosmetic(CosmeticType type) const override;
   void OnCosmeticSlotPressed(int slot);
 
@@ -41,7 +41,11 @@ class EditCosmeticHandler : public Component, public CosmeticSelector {
   /// `CosmeticType::None` for a slot that this view hides.
   CosmeticType TypeOfSlot(int slot) const;
   void SelectWornCosmetics();
-  void AddToTotals(SKU cosmetic, int sign);
+  /// Null for a type of the other kind of view.
+  ItemSlotHandler* SlotOfType(CosmeticType type) const;
+  /// The selection is on offer, and not worn already.
+  bool IsBuying() const;
+  void UpdateTotals();
 
   GorbPanelHandler* panelRef = nullptr;
   bool promoMode = false;

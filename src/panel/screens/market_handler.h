@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/records.h"
 #include "views/widgets.h"
 
@@ -41,7 +39,6 @@ class MarketHandler : public Component {
   void ShowPrice();
 
   GorbPanelHandler* panelRef = nullptr;
-  std::int64_t secsToRefresh = 0;
 };
 
 /// Hidden at first.

@@ -2,15 +2,12 @@
 
 #include <vector>
 
-#include "views/widgets.h"
+#include "panel/screens/minigame_slot_handler.h"
 
 namespace brinewick {
 
 class GorbPanelHandler;
 class MinigameMenu;
-class MinigameSlotHandler;
-
-enum class MinigameType { None = -1, DrinkingContest, CheeseRollingRace };
 
 /// Lists the minigames in two columns, and opens the menu of the one that is tapped.
 class MinigameSelectHandler : public Component {
@@ -25,7 +22,6 @@ class MinigameSelectHandler : public Component {
 
  private:
   void OnEnable() override;
-  static void SetSlotPos(Node& slot, int num);
 };
 
 /// Hidden at first.

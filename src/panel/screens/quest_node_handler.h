@@ -14,7 +14,7 @@ class QuestNodeHandler : public Component {
   void UpdateQuestState();
   void OnRedeemPressed();
 
-  /// Redeeming one row may move the others on.
+  /// Whoever holds the rows refreshes them all, since two quests may ask for the same food.
   Event<> OnRedeemed;
 
   SpriteRenderer* itemSlotBg = nullptr;
@@ -33,7 +33,7 @@ class QuestNodeHandler : public Component {
   /// At most one of the two is set.
   QuestPtr questRef;
   AchievementPtr achievementRef;
-  bool redimableQuest = false;
+  bool _redeemable = false;
 };
 
 /// A hidden row.

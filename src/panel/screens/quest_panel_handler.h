@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/tween/tween.h"
 #include "views/buttons.h"
 
 namespace brinewick {
@@ -24,6 +25,8 @@ class QuestPanelHandler : public Component {
   /// Opens the first page of the list that the panel's mode names.
   void SetPanelMode();
   void ChangePage(bool next);
+  /// Lays the current page in the middle of the ring, between its neighbours.
+  void UpdatePrevAndNext();
   void OnShuffleBtnPressed();
   void OnShuffleAdRewardHandled();
 
@@ -39,18 +42,16 @@ class QuestPanelHandler : public Component {
   Button ShuffleBtn;
 
  private:
-  void OnDisable() override;
+  void OnDisable() override { EndTurn(); }
 
-  void ResetPages();
-  void UpdatePrevAndNext();
+  int PageAfter(int steps) const;
   void UpdateBottomDotColors();
-  void SetPageSlots(const Page& page, int offset);
-  void StopTurning();
-  void FinishTurning();
+  /// Drops a page turn that is under way, and gives the swipes back.
+  void EndTurn();
 
   GorbPanelHandler* panelRef = nullptr;
   std::vector<SpriteRenderer*> BottomCarouselDots;
-  bool _turning = false;
+  TweenId _turn{};
 };
 
 /// Hidden at first.
