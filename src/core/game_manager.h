@@ -301,6 +301,8 @@ class GameManager : public Catalogue {
   void PayDailyFood(DailyRewardItem& reward, int energy);
   void PayDailyGorb(DailyRewardItem& reward);
 
+  /// A village that has raided is past the tutorial, even if the settings that said so were lost.
+  void RestoreTutorialMark();
   void ClearFirstBoatForIntroTuto();
 
   std::vector<std::string> _commonVikingNames;

@@ -68,6 +68,7 @@ void GameManager::LoadGameFile(bool forceNew) {
     ResetData();
   } else {
     ReadGameFile();
+    RestoreTutorialMark();
   }
   RepairGameData();
 }

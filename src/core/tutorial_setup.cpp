@@ -1,13 +1,27 @@
 #include "core/game_manager.h"
 #include "core/village_screen.h"
+#include "engine/host.h"
 #include "engine/log.h"
 
 namespace brinewick {
 
 void GameManager::SetIntroTutoValues() {
+  const Action action(*this);
+  // The steps hold only for a new village, so the loader gives one to a player who quits halfway.
+  if (Settings& settings = Host::Get().settings; settings.GetInt("TutoState", 0) == 0 && gameData.raidsCompleted == 0) {
+    settings.SetInt("TutoState", 1);
+    SaveSettings();
+  }
   ClearFirstBoatForIntroTuto();
   AddTutorialToSpecialMaps(LootType::Tutorial);
   ClearTutorialAchievements();
+}
+
+void GameManager::RestoreTutorialMark() {
+  Settings& settings = Host::Get().settings;
+  if (settings.GetInt("TutoState", 0) != 0 || gameData.raidsCompleted == 0) return;
+  settings.SetInt("TutoState", 2);
+  SaveSettings();
 }
 
 void GameManager::ClearFirstBoatForIntroTuto() {

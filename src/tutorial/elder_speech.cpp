@@ -1,0 +1,56 @@
+#include "tutorial/elder_speech.h"
+
+#include "foundation/bridges/village_carousel.h"
+
+namespace brinewick {
+namespace {
+
+struct BubbleLook {
+  Vec2 size, textAt, textBox;
+  float textSize, arrowScale;
+  bool hasOrnaments;
+};
+constexpr BubbleLook kWide{{20.4f, 5.2f}, {0, 0.45f}, {18, 3.3f}, 52, 1.5f, true};
+constexpr BubbleLook kNarrow{{8.8f, 2.34f}, {0, 0.1f}, {7.9f, 1.7f}, 26, 1, false};
+
+struct PoseLook {
+  Vec2 elderAt;
+  float rotation, headScale;
+  bool hasBody;
+  const BubbleLook& bubble;
+  Vec2 arrowAt;
+};
+/// In the order of `ElderPose`.
+constexpr PoseLook kPoses[] = {
+    {{-6.368f, -3.91f}, 0, 0.75f, true, kWide, {-6, -2.87f}},
+    {{-7.4f, -1.83f}, 17, 1, false, kWide, {-2.8f, -2.87f}},
+    {{0, -0.9f}, 0, 0.75f, true, kNarrow, {0, -1.265f}},
+};
+
+}  // namespace
+
+void ElderSpeech::Say(std::string_view words, float y, ElderPose pose) {
+  const PoseLook& look = kPoses[static_cast<std::size_t>(pose)];
+  const bool isNews = !IsShown(*this) || TxtBubbleTxt->GetText() != words;
+  GetNode().SetY(y).SetActive(true);
+
+  EldestSpriteGroup->SetPosition(look.elderAt).SetRotation(look.rotation);
+  EldestHeadGroup->SetScale(look.headScale);
+  EldestBodyGroup->SetActive(look.hasBody);
+
+  TxtBubbleBg->size = look.bubble.size;
+  TxtBubbleArrow->SetPosition(look.arrowAt).SetScale(look.bubble.arrowScale);
+  BubbleOrnamentsGroup->SetActive(look.bubble.hasOrnaments);
+  Place(*TxtBubbleTxt, look.bubble.textAt);
+  TxtBubbleTxt->style.size = look.bubble.textSize;
+  TxtBubbleTxt->style.box = look.bubble.textBox;
+  TxtBubbleTxt->SetText(words);
+  if (isNews) PopIn(*TxtBubbleGroup);
+}
+
+void ElderSpeech::ListenEverywhere(bool everywhere) {
+  // Thrice the screen covers it from wherever the bubble is, even while that is still swelling.
+  TxtBubbleBg->GetNode().GetCollider()->size = everywhere ? IVillageCarousel::camWorldSize * 3 : TxtBubbleBg->size;
+}
+
+}  // namespace brinewick

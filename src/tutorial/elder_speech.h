@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "tutorial/steps.h"
+#include "views/widgets.h"
+
+namespace brinewick {
+
+/// The elder and his text bubble, which move up and down the screen together.
+class ElderSpeech : public Component {
+ public:
+  void Say(std::string_view words, float y, ElderPose pose);
+  void FallSilent() { Show(*this, false); }
+  /// Lets a tap anywhere on the screen count as one on the bubble.
+  void ListenEverywhere(bool everywhere);
+
+  Node* TxtBubbleGroup = nullptr;
+  /// Its node carries the bubble's button.
+  SpriteRenderer* TxtBubbleBg = nullptr;
+  Text* TxtBubbleTxt = nullptr;
+  Node* TxtBubbleArrow = nullptr;
+  Node* BubbleOrnamentsGroup = nullptr;
+  Node* EldestSpriteGroup = nullptr;
+  Node* EldestHeadGroup = nullptr;
+  Node* EldestBodyGroup = nullptr;
+};
+
+}  // namespace brinewick

@@ -1,0 +1,67 @@
+#include "engine/animation/animator.h"
+#include "tutorial/elder_speech.h"
+#include "tutorial/hand_pointer.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace brinewick {
+namespace {
+
+constexpr SortingLayer kLayer = CurSortedElements::TutoOverlayLayerId;
+// Lifted controls come between the elder and the hand.
+constexpr int kBackPanel = 0, kSpeech = 10, kHand = 1000;
+
+void AddBubble(ElderSpeech& speech, TutorialManager& tutorial) {
+  Node& group = *(speech.TxtBubbleGroup = &speech.GetNode().AddChild("Bubble", {0, 4.4f}));
+  speech.TxtBubbleBg = &AddSliced(group, "TxtBubble", GetSprite("tutorial_bubble"), {}, {1, 1}, 0);
+  Node& paper = speech.TxtBubbleBg->GetNode();
+  AddCollider(paper, {}, 0);
+  paper.Add<GameButton>().OverrideCallback([&tutorial] { tutorial.OnTxtBubblePressed(); });
+  speech.TxtBubbleArrow = &AddSprite(group, "Arrow", GetSprite("tutorial_bubble_arrow"), {}, 1).GetNode();
+  speech.TxtBubbleTxt = &AddLabel(group, "Words", "", {}, {}, 5);
+
+  Node& ornaments = *(speech.BubbleOrnamentsGroup = &group.AddChild("Ornaments"));
+  AddSprite(ornaments, "Knot", GetSprite("tutorial_knot"), {0, -1.7f}, 1);
+  for (const float x : {-9.7f, 9.7f}) AddSprite(ornaments, "Shield", GetSprite("tutorial_shield"), {x, 2.15f}, 2);
+}
+
+void AddElder(ElderSpeech& speech) {
+  Node& elder = *(speech.EldestSpriteGroup = &speech.GetNode().AddChild("Elder"));
+  speech.EldestBodyGroup = &AddSprite(elder, "Body", GetSprite("elder_body"), {}, 3).GetNode();
+  Node& head = *(speech.EldestHeadGroup = &AddSprite(elder, "Head", GetSprite("elder_head"), {}, 4).GetNode());
+  Animate(head, AnimationClip(2.4f).Looping().Rotate(
+                    head, {{0, -2}, {1.2f, 2, Ease::InOutQuad}, {2.4f, -2, Ease::InOutQuad}}));
+}
+
+HandPointer& AddHand(Node& parent) {
+  Node& hand = AddSortedGroup(parent, "Hand", {}, kHand, kLayer);
+  SpriteRenderer& ripple = AddSprite(hand, "Ripple", GetSprite("tutorial_ripple"), {0, HandPointer::kReach}, 0);
+  Animate(ripple.GetNode(), AnimationClip(1.2f)
+                                .Looping()
+                                .Scale(ripple.GetNode(), {{0, 0.3f}, {0.9f, 1.1f, Ease::OutQuad}})
+                                .Fade(ripple, {{0.3f, 1}, {0.9f, 0}}));
+  AddSprite(hand, "Paw", GetSprite("tutorial_hand"), {}, 1);
+  return hand.Add<HandPointer>();
+}
+
+TutorialManager& BuildTutorial(Node& root) {
+  auto& tutorial = root.Add<TutorialManager>();
+  tutorial.BackPanelRenderer = &AddBackdrop(root, "BackPanel", kBackPanel, palette::kInk.WithAlpha(0.55f));
+  tutorial.BackPanelRenderer->sorting.layer = kLayer;
+
+  ElderSpeech& speech = AddSortedGroup(root, "Speech", {}, kSpeech, kLayer).Add<ElderSpeech>();
+  tutorial.TutoSlotGroup = &speech;
+  AddBubble(speech, tutorial);
+  AddElder(speech);
+  tutorial.ClaimAchievementBtn =
+      AddTextButton(speech.GetNode(), "ClaimAchievementBtn", ButtonFace::Green, "", {7.36f, -0.1f}, {5, 3.1f}, 6,
+                    Clicking([&tutorial] { tutorial.OnAchievementBtnPressed(); }), fonts::kHeading);
+
+  tutorial.GorbHand = &AddHand(root);
+  return tutorial;
+}
+
+}  // namespace
+
+TutorialManager& MakeTutorial(Node& parent) { return parent.Instantiate("Tutorial", BuildTutorial); }
+
+}  // namespace brinewick
