@@ -128,7 +128,7 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   bool IsStackChosen(const Food& stack) const override;
 
   // trap_recipe.cpp
-  void AutofillAllTrapRecipe(bool fromManage);
+  void AutofillAllTrapRecipe();
   void OnManageTrapBtnPressed();
   int GetCurRecipeEnergyForType(FoodType type) const;
   void AutofillCurTabType();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string_view>
-
+#include "ads/ad_unit_constants.h"
 #include "core/items.h"
 
 namespace brinewick {
@@ -33,7 +32,7 @@ class PanelHost {
   virtual void CheckTempNotifDismiss() = 0;
 
   /// Plays the video, or says that there is none.
-  virtual void OnuserRequestedRecurrentAd(std::string_view adID, Guid systemSlot) = 0;
+  virtual void OnuserRequestedRecurrentAd(ConfiguredAdId adID, Guid systemSlot) = 0;
   /// Lets the tutorial, if it runs, look whether its step is done.
   virtual void CheckTutorialStep() = 0;
 

@@ -8,6 +8,7 @@
 
 namespace brinewick {
 
+class Animator;
 class GorbPanelHandler;
 class ItemSlotHandler;
 
@@ -28,18 +29,22 @@ class ClaimLootHandler : public Component {
   BoatPtr curBoat;
   bool openedChest = false;
 
+  /// The light behind the shut chest, and the words that ask for a tap.
+  Node* Invitation = nullptr;
   Node* ChestGroup = nullptr;
+  Animator* chestJump = nullptr;
   // The node of each half carries a button.
   SpriteRenderer* ChestBottom = nullptr;
   SpriteRenderer* ChestTop = nullptr;
   Button DuplicateBtn;
+  Node* SlotsGroup = nullptr;
   std::array<ItemSlotHandler*, 4> lootSlots{};
 
  private:
   void OnDisable() override;
 
   void FillSlots();
-  void StopJumping();
+  void SetJumping(bool jumping);
   void ShowButtons();
 
   GorbPanelHandler* _panel = nullptr;

@@ -19,10 +19,8 @@ class TrapperManageHandler : public Component {
   void OnStackbarBtnPressed(bool add);
   void OnSetStackBtnPressed();
 
-  // The panel reports each change that it has made to the recipe.
-  void OnSetPreviewSuccess(bool fromAutofill);
-  void OnClearFoodTypeSuccess() { OnClearSelectedFoodSuccess(); }
-  void OnClearSelectedFoodSuccess();
+  /// Drops the preview, and shows what the recipe holds. The panel calls it after each change to the recipe.
+  void ShowCommitted();
 
   /// The owned stack selected in the grid, or null.
   FoodPtr curFood;
@@ -30,6 +28,7 @@ class TrapperManageHandler : public Component {
 
   SpriteRenderer* CurItemIcon = nullptr;
   Button AutofillBtn;
+  Button ClearAllBtn;
   Button ClearBtn;
   Button SetBtn;
   Text* CurEnergyTxt = nullptr;
@@ -47,8 +46,6 @@ class TrapperManageHandler : public Component {
   /// How many items of the selected stack the recipe holds.
   int ListedStack() const;
   void CheckStackBounds(int newStack);
-  /// Drops the preview, and shows what the recipe holds.
-  void ShowCommitted();
   void ShowPreview();
   void UpdateBarFill(int cur, int max);
 

@@ -1,0 +1,116 @@
+#include "panel/screens/trapper_manage_handler.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/catalogue.h"
+#include "core/gorb_tools.h"
+#include "panel/gorb_panel_handler.h"
+#include "panel/screens/details.h"
+#include "panel/screens/trapper_main_handler.h"
+#include "views/stack_bar_handler.h"
+
+namespace brinewick {
+namespace {
+
+constexpr float kFoodScale = 0.42f;
+
+}  // namespace
+
+void TrapperManageHandler::SetValues(GorbPanelHandler& panel) {
+  _panel = &panel;
+  AutofillBtn.button->OverrideCallback(Clicking([&panel] { panel.AutofillCurTabType(); }));
+  ClearAllBtn.button->OverrideCallback(Clicking([&panel] { panel.ClearCurTabType(); }));
+  ClearBtn.button->OverrideCallback(Clicking([this] { _panel->ClearCurSlotFromRecipe(curFood); }));
+  SetBtn.button->OverrideCallback(Clicking([this] { OnSetStackBtnPressed(); }));
+}
+
+void TrapperManageHandler::OnEnable() {
+  _panel->stackBarRef->UpdateBarPosition({-3.2f, -4.42f}, {1.47f, 2.68f}, 8.1f);
+  _panel->stackBarRef->EnableStackBar([this](float val) { OnStackbarDrag(val); },
+                                      [this](bool add) { OnStackbarBtnPressed(add); });
+  _panel->stackBarRef->curStackIcon->sprite = Art().EnergyIcon;
+}
+
+void TrapperManageHandler::OnDisable() { Show(*_panel->stackBarRef, false); }
+
+void TrapperManageHandler::OnTabChanged(FoodType newTab) {
+  curTab = newTab;
+  CurEnergyBarFill.fill->color = Art().GetFoodBarColor(newTab);
+  OnNewFoodSelected(nullptr);
+}
+
+void TrapperManageHandler::OnNewFoodSelected(const FoodPtr& food) {
+  curFood = food;
+  CurItemIcon->sprite = food ? Art().GetFoodSprite(food->SKUcode) : Art().SlotRombus;
+  Scale(*CurItemIcon, food ? kFoodScale : 1);
+  ShowCommitted();
+}
+
+void TrapperManageHandler::ClearManageRecipe() { OnNewFoodSelected(nullptr); }
+
+void TrapperManageHandler::OnStackbarDrag(float val) {
+  if (curFood) CheckStackBounds(GorbTools::RoundToInt(static_cast<float>(curFood->stack) * val));
+}
+
+void TrapperManageHandler::OnStackbarBtnPressed(bool add) {
+  if (curFood) CheckStackBounds(_previewStack + (add ? 1 : -1));
+}
+
+void TrapperManageHandler::CheckStackBounds(int newStack) {
+  newStack = std::clamp(newStack, 0, curFood->stack);
+  const int energy = _setEnergy + ItemEnergy() * (newStack - _setStack);
+  // Taking food out is always allowed, or a recipe that is over its amount could not be trimmed.
+  const bool wastesAnItem = newStack > _previewStack && energy - ItemEnergy() >= RequiredEnergy();
+  if (wastesAnItem) return;
+  _previewStack = newStack;
+  ShowPreview();
+}
+
+void TrapperManageHandler::OnSetStackBtnPressed() {
+  if (curFood && _previewStack != _setStack) _panel->SetNewRecipeStackVal(_previewStack, curFood);
+}
+
+int TrapperManageHandler::RequiredEnergy() const {
+  const GorbObject* kind = _panel->trapperMainHandler->curGorbRef;
+  return kind ? kind->recipe.Get(curTab) : 0;
+}
+
+int TrapperManageHandler::ItemEnergy() const {
+  return curFood ? Catalogue::foodReference.at(curFood->SKUcode).energyValue : 0;
+}
+
+int TrapperManageHandler::ListedStack() const {
+  const std::vector<Food>* stacks = _panel->curRecipeStacks.Find(curTab);
+  if (!curFood || !stacks) return 0;
+  const auto listed = std::find(stacks->begin(), stacks->end(), *curFood);
+  return listed == stacks->end() ? 0 : listed->stack;
+}
+
+void TrapperManageHandler::ShowCommitted() {
+  // Until the first tab is chosen, the family may be one of another kind's recipe.
+  if (RequiredEnergy() == 0) return;
+  _previewStack = _setStack = ListedStack();
+  _setEnergy = _panel->GetCurRecipeEnergyForType(curTab);
+  _panel->UpdateCurAreaTabBar(curTab, details::Fraction(_setEnergy, RequiredEnergy()));
+  details::Dim(AutofillBtn, _setEnergy >= RequiredEnergy());
+  details::Dim(ClearAllBtn, _setEnergy == 0);
+  details::Dim(ClearBtn, _setStack == 0);
+  ShowPreview();
+}
+
+void TrapperManageHandler::ShowPreview() {
+  _panel->stackBarRef->SetStackFill(_previewStack, ItemEnergy(), curFood ? curFood->stack : 1);
+  UpdateBarFill(_setEnergy + ItemEnergy() * (_previewStack - _setStack), RequiredEnergy());
+  details::Dim(SetBtn, _previewStack == _setStack || _previewStack < 1);
+}
+
+void TrapperManageHandler::UpdateBarFill(int cur, int max) {
+  CombinedEnergyBarFill.SetFraction(details::Fraction(std::max(_setEnergy, cur), max));
+  CurEnergyBarFill.SetFraction(details::Fraction(std::min(_setEnergy, cur), max));
+  CurEnergyTxt->SetText(fmt::format("{}:  {} {}{}</color> / {}", GorbTools::GetLocalizedFoodTypeName(curTab),
+                                    GorbTools::InlineSprite1_At36, Art().GetFoodColorTxtCode(curTab), cur, max));
+}
+
+}  // namespace brinewick
