@@ -59,6 +59,16 @@ TEST_F(ArtBakeTest, ATableMirrorsTheLeftOfAPair) {
   EXPECT_EQ(sprites["Imp_Ear_L"]["quad"], json({-2.02, -1.02, -0.98, 0.02}));
 }
 
+TEST_F(ArtBakeTest, MirrorImagesSharePixelsButAnotherShadeDoesNot) {
+  WriteSheet("a.svg", R"svg(<g id="right" transform="translate(300 300)"><path d="M0 0H200L0 100Z" fill="#888"/></g>
+    <g id="left" transform="translate(300 300)"><path d="M0 0H-200L0 100Z" fill="#888"/></g>
+    <g id="paler" transform="translate(300 300)"><path d="M0 0H-200L0 100Z" fill="#999"/></g>)svg");
+  const json sprites = Bake();
+  const auto [x, y, width, height] = sprites["right"]["pixels"].get<std::array<int, 4>>();
+  EXPECT_EQ(sprites["left"]["pixels"], json({x + width, y, -width, height}));
+  EXPECT_EQ(sprites["paler"]["pixels"][2], width);
+}
+
 TEST_F(ArtBakeTest, AFaultNamesItsFile) {
   WriteSheet("a.svg", kBar);
   for (const auto& [body, words] : {std::pair{kBar, "b.svg: bar is already"},

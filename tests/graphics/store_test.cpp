@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/artwork.h"
 #include "graphics_test.h"
 
 namespace brinewick {
@@ -106,6 +107,13 @@ TEST_F(StoreTest, UnknownCodesGetTheirDefaults) {
   EXPECT_EQ(Named(Art().GetCosmeticIcon(static_cast<SKU>(199999))), "none");
   EXPECT_EQ(Named(Art().GetShopSlotIcon(LootType::Gold, 3)), "none");
   EXPECT_EQ(Named(Art().GetFoodTypeIcon(FoodType::None)), "Type_Recipe_Green_spr");
+}
+
+TEST_F(StoreTest, AllTexturesFitTheirMemory) {
+  // The village draws into two textures of sixteen bits, which are largest on a screen of 3:4.
+  constexpr size_t kRenderTextures = 2 * 960 * 1280 * 2;
+  const int pages = static_cast<int>(Artwork::Get().GetAtlas().Pages().size());
+  EXPECT_LE(LayersFor(pages) * kBytesPerLayer + kRenderTextures, 160'000'000u);
 }
 
 }  // namespace

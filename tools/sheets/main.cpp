@@ -11,6 +11,7 @@
 #include "engine/host.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
+#include "graphics/boat_sprite_handler.h"
 #include "graphics/gorb_sprite_handler.h"
 
 namespace brinewick {
@@ -52,6 +53,22 @@ std::vector<Exhibit> Wearables() {
   return exhibits;
 }
 
+/// Every sail, on one hull after another.
+std::vector<Exhibit> Boats() {
+  std::vector<SKU> hulls;
+  for (const auto& [code, hull] : Catalogue::cosmeticReference.at(CosmeticType::Boat_Body)) hulls.push_back(code);
+  std::vector<Exhibit> exhibits;
+  for (const auto& [code, sail] : Catalogue::cosmeticReference.at(CosmeticType::Boat_Sail)) {
+    const auto boat = std::make_shared<Boat>();
+    boat->boatCosmetic = hulls[exhibits.size() % hulls.size()];
+    boat->sailCosmetic = code;
+    exhibits.push_back([boat](Node& cell) {
+      MakeBoatView(cell.AddChild("Model", {-0.6f, -3.9f}).SetScale(0.75f)).SetBoatSprite(boat);
+    });
+  }
+  return exhibits;
+}
+
 /// Every sprite that is no part of a Gorb, in the order of their names, shrunk where it would not fit its cell.
 std::vector<Exhibit> OtherSprites() {
   const auto atlas = nlohmann::json::parse(Host::Get().ReadContent("art/atlas.json").value());
@@ -89,7 +106,7 @@ void WriteSheets(const std::filesystem::path& directory) {
   Catalogue::LoadItemSheet(host.ReadContent("data/ItemDataSheet.csv").value());
   Display display({.size = {1440, 1920}, .offscreen = true});
   for (const auto& [name, exhibits] :
-       {std::pair{"gorbs", Gorbs()}, {"wearables", Wearables()}, {"sprites", OtherSprites()}}) {
+       {std::pair{"gorbs", Gorbs()}, {"wearables", Wearables()}, {"boats", Boats()}, {"sprites", OtherSprites()}}) {
     WritePages(display, exhibits, 1, (directory / name).string() + "_full");
     WritePages(display, exhibits, 1.0f / 3, (directory / name).string() + "_slot");
   }

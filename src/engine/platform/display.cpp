@@ -2,11 +2,14 @@
 
 #include "engine/render/artwork.h"
 #include "engine/render/gl/gl_device.h"
+#include "engine/render/page_loader.h"
 
 namespace brinewick {
 
-Display::Display(const WindowOptions& options)
-    : _window(options), _device(std::make_unique<GlDevice>(Artwork::Get().Pages())) {}
+Display::Display(const WindowOptions& options) : Display(options, PageLoader(Artwork::Get().PageFiles())) {}
+
+Display::Display(const WindowOptions& options, PageLoader&& pages)
+    : _window(options), _device(std::make_unique<GlDevice>(pages)) {}
 
 Display::~Display() = default;
 

@@ -9,6 +9,7 @@
 namespace brinewick {
 
 class GlDevice;
+class PageLoader;
 
 /// A window that shows the engine's frames. It loads the host's artwork, and throws a line for the player when that
 /// is broken or there is nothing to draw with.
@@ -31,6 +32,9 @@ class Display {
   Image Capture(Engine& engine);
 
  private:
+  /// The pages are being read while the window opens.
+  Display(const WindowOptions& options, PageLoader&& pages);
+
   Window _window;
   std::unique_ptr<GlDevice> _device;
   FrameBuilder _builder;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/host.h"
+#include "engine/render/page_loader.h"
 
 namespace brinewick {
 
@@ -16,10 +17,11 @@ const Atlas& Artwork::GetAtlas() { return _atlas ? *_atlas : _atlas.emplace(_dir
 
 const Font& Artwork::GetFont() { return _font ? *_font : _font.emplace(_directory / "fonts"); }
 
-std::vector<std::filesystem::path> Artwork::Pages() {
-  std::vector<std::filesystem::path> pages = GetAtlas().Pages();
-  pages.insert(pages.begin() + kFontPage, GetFont().Page());
-  return pages;
+std::vector<PageFile> Artwork::PageFiles() {
+  std::vector<PageFile> files;
+  for (const auto& path : GetAtlas().Pages()) files.push_back({path, static_cast<int>(files.size())});
+  files.push_back({GetFont().Page(), kFontPage, kFontTop});
+  return files;
 }
 
 const Sprite* FindSprite(std::string_view name) { return Artwork::Get().GetAtlas().Find(name); }

@@ -7,6 +7,8 @@
 
 namespace brinewick {
 
+struct PageFile;
+
 /// The baked sprites and typeface of one content directory. Each is read when first asked for, and kept for good.
 class Artwork {
  public:
@@ -17,8 +19,8 @@ class Artwork {
 
   const Atlas& GetAtlas();
   const Font& GetFont();
-  /// The picture files, by page number.
-  std::vector<std::filesystem::path> Pages();
+  /// The pictures of both.
+  std::vector<PageFile> PageFiles();
 
   /// What <sprite=N> shows in a text. The game sets it before its texts are measured or drawn.
   std::vector<const Sprite*> inlineSprites;

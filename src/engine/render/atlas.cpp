@@ -12,7 +12,7 @@ Sprite ReadSprite(const std::string& name, const nlohmann::json& entry, size_t p
   if (page >= pageCount) throw std::runtime_error(name + " lies on a page that is not listed");
   const auto [left, bottom, right, top] = entry.at("border").get<std::array<float, 4>>();
   return {.name = name,
-          .region = ReadRegion(kFirstSpritePage + static_cast<int>(page), entry.at("pixels")),
+          .region = ReadRegion(static_cast<int>(page), entry.at("pixels")),
           .quad = ReadRect(entry.at("quad")),
           .bounds = ReadRect(entry.at("bounds")),
           .border = {left, top, right, bottom},

@@ -13,7 +13,7 @@ void ReadBakedIndex(const std::filesystem::path& file, const std::function<void(
 
 /// From [left, bottom, right, top].
 Rect ReadRect(const nlohmann::json& sides);
-/// From [x, y, width, height] in pixels.
+/// From [x, y, width, height] in pixels. A negative width mirrors the picture.
 AtlasRegion ReadRegion(int page, const nlohmann::json& pixels);
 
 }  // namespace brinewick

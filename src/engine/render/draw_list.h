@@ -16,7 +16,7 @@ struct Vertex {
   Vec2 position;
   Vec2 uv;
   float page = 0;
-  /// How often the page is halved.
+  /// 1 for the small copy of the page.
   float level = 0;
   float gain = 1;
   float bias = 0;

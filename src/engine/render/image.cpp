@@ -6,6 +6,8 @@
 #include <bit>
 #include <stdexcept>
 
+#include "engine/render/page_layout.h"
+
 namespace brinewick {
 namespace {
 
@@ -16,15 +18,15 @@ constexpr png_uint_32 kLargestSide = 16384;
   throw std::runtime_error(fmt::format("Cannot {} {}: {}", verb, file.string(), reason));
 }
 
-/// Adds two channels at a time, each in a lane of sixteen bits.
-Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
-  constexpr uint32_t kLanes = 0x00FF00FF;
-  constexpr uint32_t kRounding = 0x00020002;
-  const auto lanes = [&](int shift) {
-    const auto of = [&](Pixel pixel) { return (std::bit_cast<uint32_t>(pixel) >> shift) & kLanes; };
-    return (((of(a) + of(b) + of(c) + of(d) + kRounding) >> 2) & kLanes) << shift;
-  };
-  return std::bit_cast<Pixel>(lanes(0) | lanes(8));
+/// Spreads the channels over lanes of sixteen bits, in which they can be summed all at once.
+uint64_t Lanes(Pixel pixel) {
+  const uint64_t bits = std::bit_cast<uint32_t>(pixel);
+  return (bits | bits << 24) & 0x00FF00FF00FF00FF;
+}
+
+Pixel MeanOf(uint64_t lanes, int count) {
+  const auto mean = [&](int lane) { return static_cast<uint8_t>(((lanes >> 16 * lane & 0xFFFF) + count / 2) / count); };
+  return {mean(0), mean(2), mean(1), mean(3)};
 }
 
 }  // namespace
@@ -35,14 +37,16 @@ void Image::Resize(int newWidth, int newHeight) {
   pixels.resize(static_cast<size_t>(width) * height);
 }
 
-void Image::HalveInto(Image& half) const {
-  half.Resize(width / 2, height / 2);
-  for (int y = 0; y < half.height; ++y) {
-    const Pixel* upper = &At(0, 2 * y);
-    const Pixel* lower = &At(0, 2 * y + 1);
-    Pixel* row = &half.At(0, y);
-    for (int x = 0, count = half.width; x < count; ++x) {
-      row[x] = Mean(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
+void Image::ShrinkInto(Image& small) const {
+  small.Resize(width / kShrink, height / kShrink);
+  for (int y = 0; y < small.height; ++y) {
+    const Pixel* block = &At(0, kShrink * y);
+    Pixel* row = &small.At(0, y);
+    for (int x = 0, count = small.width, stride = width; x < count; ++x, block += kShrink) {
+      uint64_t sum = 0;
+#pragma GCC unroll 9
+      for (int i = 0; i < kShrink * kShrink; ++i) sum += Lanes(block[i / kShrink * stride + i % kShrink]);
+      row[x] = MeanOf(sum, kShrink * kShrink);
     }
   }
 }

@@ -38,8 +38,8 @@ struct Image {
 
   /// Keeps the memory it has, and whatever is in it.
   void Resize(int newWidth, int newHeight);
-  /// Makes `half` half as wide and high as this, each pixel the mean of four.
-  void HalveInto(Image& half) const;
+  /// Makes `small` a third as wide and high as this, each pixel the mean of nine.
+  void ShrinkInto(Image& small) const;
 };
 
 /// All throw a line that names the file.

@@ -12,8 +12,8 @@ using Corner = Painter::Corner;
 
 /// An opaque quad that covers this much of the view saves more by going unblended than its own draw call costs.
 constexpr float kUnblendedShare = 0.15f;
-/// Texels to the pixel beyond which the next smaller level is taken. Nearly 2, so that none is blown up and blurred.
-constexpr float kMostTexelsPerPixel = 1.87f;
+/// Texels to the pixel beyond which a picture would shimmer, so that the small copy of its page is taken.
+constexpr float kMostTexelsPerPixel = 2.5f;
 /// The value of a distance field on the edge of its shape.
 constexpr float kFieldEdge = 128.0f / 255;
 
@@ -81,18 +81,17 @@ Ink Painter::FieldInk(const Font& font, Color color, float em, float growth) con
   // The edge fades over one pixel, but never so softly that the empty corners of the quad would show.
   ink.gain = std::max(font.FieldRange() * em * pixelsPerUnit, 0.5f / edge);
   ink.bias = 0.5f - edge * ink.gain;
+  ink.field = true;
   return ink;
 }
 
 int Painter::LevelFor(std::span<const Corner, 4> corners) const {
-  const auto isTooFine = [&](const Corner& end, int level) {
-    const Vec2 texels = (end.uv - corners[0].uv) * static_cast<float>(kPageSize >> level);
+  const auto isTooFine = [&](const Corner& end) {
+    const Vec2 texels = (end.uv - corners[0].uv) * static_cast<float>(kPageSize);
     const Vec2 pixels = (end.position - corners[0].position) * _pixelsPerUnit;
     return SquaredLength(texels) > SquaredLength(pixels * kMostTexelsPerPixel);
   };
-  int level = 0;
-  while (level + 1 < kPageLevels && (isTooFine(corners[1], level) || isTooFine(corners[3], level))) ++level;
-  return level;
+  return isTooFine(corners[1]) || isTooFine(corners[3]) ? 1 : 0;
 }
 
 void Painter::Quad(const Affine& toWorld, const Rect& rect, const AtlasRegion& region, const Ink& ink) {
@@ -105,7 +104,7 @@ void Painter::Quad(const Affine& toWorld, const Rect& rect, const AtlasRegion& r
                             {toWorld({rect.max.x, rect.min.y}), {high.x, low.y}},
                             {toWorld(rect.max), high},
                             {toWorld({rect.min.x, rect.max.y}), {low.x, high.y}}};
-  const Fill fill{region.page, ink.texture ? 0 : LevelFor(corners), ink};
+  const Fill fill{region.page, ink.texture || ink.field ? 0 : LevelFor(corners), ink};
   if (_clips && !(_visible.Contains(extent.min) && _visible.Contains(extent.max))) {
     AddClipped(corners, fill);
   } else {

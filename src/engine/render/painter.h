@@ -18,6 +18,8 @@ struct Ink {
   const RenderTexture* texture = nullptr;
   /// Nothing behind the quad shows through it.
   bool opaque = false;
+  /// A distance field, which stays smooth however small it is drawn.
+  bool field = false;
 };
 
 /// Turns what the renderers draw into the quads and batches of one camera's pass.

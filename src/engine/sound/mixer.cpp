@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/sound/audio_clip.h"
+#include "engine/storage/descriptor.h"
 
 namespace brinewick {
 namespace {
@@ -18,6 +19,25 @@ ALint Property(VoiceId voice, ALenum name) {
   alGetSourcei(voice, name, &value);
   return value;
 }
+
+/// Sends standard error nowhere while it lasts.
+class MutedStandardError {
+ public:
+  MutedStandardError() {
+    const Descriptor nowhere("/dev/null", O_WRONLY);
+    if (nowhere && _kept >= 0) dup2(nowhere.Number(), STDERR_FILENO);
+  }
+  MutedStandardError(const MutedStandardError&) = delete;
+  MutedStandardError& operator=(const MutedStandardError&) = delete;
+  ~MutedStandardError() {
+    if (_kept < 0) return;
+    dup2(_kept, STDERR_FILENO);
+    close(_kept);
+  }
+
+ private:
+  int _kept = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
 
 }  // namespace
 
@@ -50,11 +70,14 @@ struct Mixer::Connection {
 };
 
 std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
+  // Each sound system that is tried and not found complains by itself, and has no common switch to stop that.
+  const MutedStandardError muted;
   auto connection = Connection::Open(alcOpenDevice(nullptr), nullptr);
   return connection ? std::unique_ptr<Mixer>(new Mixer(std::move(connection))) : nullptr;
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback() {
+  const MutedStandardError muted;
   constexpr ALCint kFormat[] = {
       ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate, 0};
   auto connection = Connection::Open(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);

@@ -2,78 +2,82 @@
 
 #include <fmt/core.h>
 #include <png.h>
-#include <stb_rect_pack.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "art/files.h"
+#include "art/packer.h"
 #include "art/parallel.h"
 
 namespace brinewick {
 namespace {
 
-constexpr int kPageCells = kPageSize / kCellGrid;
-
-/// The place of one bitmap and its padding, in pixels.
-struct Cell {
-  const Bitmap* bitmap;
-  int page = 0;
-  int x = 0;
-  int y = 0;
+/// Which bitmap of the atlas a sprite shows, and which way round.
+struct Use {
+  size_t bitmap;
+  bool mirrored;
 };
 
-int GridSteps(int pixels) { return (pixels + 2 * kSpritePadding + kCellGrid - 1) / kCellGrid; }
+int GridSteps(int pixels) { return (pixels + 2 * kSpritePadding + kShrink - 1) / kShrink; }
 
 std::string PageName(size_t page) { return fmt::format("page_{}.png", page); }
 
-size_t FindOrAddCell(std::vector<Cell>& cells, const Bitmap& bitmap) {
-  const auto same = std::find_if(cells.begin(), cells.end(), [&](const Cell& cell) { return *cell.bitmap == bitmap; });
-  if (same != cells.end()) return same - cells.begin();
-  cells.push_back({&bitmap});
-  return cells.size() - 1;
+/// The smoothing of an edge comes out a little differently when its shape is mirrored.
+bool LookAlike(uint32_t a, uint32_t b) {
+  constexpr int kSmoothingNoise = 32;
+  if (a == b) return true;
+  for (int shift = 0; shift < 32; shift += 8) {
+    if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > kSmoothingNoise)
+      return false;
+  }
+  return true;
 }
 
-/// Gives every cell its place, and returns the number of pages.
-int Pack(std::vector<Cell>& cells) {
-  std::vector<stbrp_rect> waiting;
-  for (const Cell& cell : cells) {
-    waiting.push_back(
-        {static_cast<int>(waiting.size()), GridSteps(cell.bitmap->width), GridSteps(cell.bitmap->height)});
-  }
-  int page = 0;
-  for (; !waiting.empty(); ++page) {
-    stbrp_context context;
-    std::vector<stbrp_node> nodes(kPageCells);
-    stbrp_init_target(&context, kPageCells, kPageCells, nodes.data(), kPageCells);
-    stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
-    for (const stbrp_rect& rect : waiting) {
-      if (rect.was_packed) cells[rect.id] = {cells[rect.id].bitmap, page, rect.x * kCellGrid, rect.y * kCellGrid};
+bool AreMirrorImages(const Bitmap& a, const Bitmap& b) {
+  if (a.width != b.width || a.height != b.height) return false;
+  // Edges are few, so many pixels that differ mean another shade.
+  size_t differing = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      const uint32_t here = a.At(x, y), there = b.At(a.width - 1 - x, y);
+      if (!LookAlike(here, there)) return false;
+      differing += here != there;
     }
-    std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
   }
-  return page;
+  return differing < a.pixels.size() / 20;
+}
+
+Use FindOrAdd(std::vector<const Bitmap*>& bitmaps, const Bitmap& bitmap) {
+  for (size_t i = 0; i < bitmaps.size(); ++i) {
+    if (*bitmaps[i] == bitmap) return {i, false};
+    if (AreMirrorImages(*bitmaps[i], bitmap)) return {i, true};
+  }
+  bitmaps.push_back(&bitmap);
+  return {bitmaps.size() - 1, false};
 }
 
 /// Fills the whole cell, repeating the bitmap's edge into the padding.
-void Blit(const Cell& cell, std::vector<uint32_t>& page) {
-  const Bitmap& bitmap = *cell.bitmap;
-  for (int y = 0; y < GridSteps(bitmap.height) * kCellGrid; ++y) {
+void Blit(const Bitmap& bitmap, const Plot& cell, std::vector<uint32_t>& page) {
+  for (int y = 0; y < cell.height * kShrink; ++y) {
     const int row = std::clamp(y - kSpritePadding, 0, bitmap.height - 1);
-    for (int x = 0; x < GridSteps(bitmap.width) * kCellGrid; ++x) {
-      page[(cell.y + y) * kPageSize + cell.x + x] = bitmap.At(std::clamp(x - kSpritePadding, 0, bitmap.width - 1), row);
+    uint32_t* line = &page[(cell.y * kShrink + y) * kPageSize + cell.x * kShrink];
+    for (int x = 0; x < cell.width * kShrink; ++x) {
+      line[x] = bitmap.At(std::clamp(x - kSpritePadding, 0, bitmap.width - 1), row);
     }
   }
 }
 
-void WritePage(const std::vector<Cell>& cells, int page, const std::filesystem::path& file) {
-  std::vector<uint32_t> pixels(kPageSize * kPageSize);
-  for (const Cell& cell : cells) {
-    if (cell.page == page) Blit(cell, pixels);
+void WritePage(const std::vector<const Bitmap*>& bitmaps, const std::vector<Plot>& cells, int page,
+               const std::filesystem::path& file) {
+  const png_uint_32 height = page == kFontPage ? kFontTop : kPageSize;
+  std::vector<uint32_t> pixels(kPageSize * height);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i].page == page) Blit(*bitmaps[i], cells[i], pixels);
   }
   png_image image{.version = PNG_IMAGE_VERSION,
                   .width = kPageSize,
-                  .height = kPageSize,
+                  .height = height,
                   .format = PNG_FORMAT_RGBA,
                   .flags = PNG_IMAGE_FLAG_FAST};
   if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr)) {
@@ -81,10 +85,12 @@ void WritePage(const std::vector<Cell>& cells, int page, const std::filesystem::
   }
 }
 
-nlohmann::json Describe(const BakedSprite& sprite, const Cell& cell) {
+nlohmann::json Describe(const BakedSprite& sprite, const Plot& cell, bool mirrored) {
   const auto& [width, height, pixels] = sprite.bitmap;
+  const int left = cell.x * kShrink + kSpritePadding;
   return {{"page", cell.page},
-          {"pixels", {cell.x + kSpritePadding, cell.y + kSpritePadding, width, height}},
+          {"pixels",
+           {mirrored ? left + width : left, cell.y * kShrink + kSpritePadding, mirrored ? -width : width, height}},
           {"quad", sprite.quad},
           {"bounds", sprite.quad},
           {"border", sprite.border},
@@ -94,19 +100,23 @@ nlohmann::json Describe(const BakedSprite& sprite, const Cell& cell) {
 }  // namespace
 
 void WriteAtlas(const std::vector<BakedSprite>& sprites, const std::filesystem::path& directory) {
-  std::vector<Cell> cells;
-  std::vector<size_t> cellOfSprite;
-  for (const BakedSprite& sprite : sprites) cellOfSprite.push_back(FindOrAddCell(cells, sprite.bitmap));
-  const int pages = Pack(cells);
+  std::vector<const Bitmap*> bitmaps;
+  std::vector<Use> uses;
+  for (const BakedSprite& sprite : sprites) uses.push_back(FindOrAdd(bitmaps, sprite.bitmap));
+  std::vector<Plot> cells;
+  for (const Bitmap* bitmap : bitmaps)
+    cells.push_back({.width = GridSteps(bitmap->width), .height = GridSteps(bitmap->height)});
+  const int pages = Pack(cells, kSmallPageSize, kFontTop / kShrink);
 
   std::filesystem::create_directories(directory);
-  InParallel(pages, [&](size_t page) { WritePage(cells, static_cast<int>(page), directory / PageName(page)); });
+  InParallel(pages,
+             [&](size_t page) { WritePage(bitmaps, cells, static_cast<int>(page), directory / PageName(page)); });
   for (int stale = pages; std::filesystem::remove(directory / PageName(stale));) ++stale;
 
   nlohmann::json atlas{{"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}};
   for (int page = 0; page < pages; ++page) atlas["pages"].push_back(PageName(page));
   for (size_t i = 0; i < sprites.size(); ++i) {
-    atlas["sprites"][sprites[i].name] = Describe(sprites[i], cells[cellOfSprite[i]]);
+    atlas["sprites"][sprites[i].name] = Describe(sprites[i], cells[uses[i].bitmap], uses[i].mirrored);
   }
   WriteBaked(directory / "atlas.json", atlas.dump());
 }

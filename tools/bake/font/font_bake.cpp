@@ -10,17 +10,18 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "engine/render/atlas.h"
+#include "engine/math.h"
 #include "engine/render/image.h"
+#include "engine/render/page_layout.h"
 
 namespace brinewick {
 namespace {
 
-constexpr int kPixelsPerEm = 96;
+constexpr int kPixelsPerEm = 60;
 /// How far the field reaches to either side of an edge, in pixels. It limits the width of outlines.
-constexpr int kSpread = 13;
-/// Fields start on multiples of this, so that they stay apart at a quarter of their size.
-constexpr int kGrid = 4;
+constexpr int kSpread = 8;
+/// Keeps the rim of one field from being blended into the next.
+constexpr int kGap = 1;
 constexpr char32_t kFallback = '?';
 
 /// Latin with its extensions, then dashes, quotation marks and currency signs.
@@ -96,25 +97,23 @@ class Page {
   nlohmann::json Add(const Field& field) {
     const Image& image = field.image;
     if (_x + image.width > kPageSize) _x = 0, _y = _bottom;
-    if (_y + image.height > kPageSize) throw std::runtime_error("The glyphs do not fit on one page");
+    if (_y + image.height > _image.height) throw std::runtime_error("The glyphs do not fit their part of the page");
     for (int y = 0; y < image.height; ++y) std::copy_n(&image.At(0, y), image.width, &_image.At(_x, _y + y));
 
     const Vec2 upperLeft = field.corner / kPixelsPerEm;
     const Vec2 size = Vec2{static_cast<float>(image.width), static_cast<float>(image.height)} / kPixelsPerEm;
-    nlohmann::json entry = {{"pixels", {_x, _y, image.width, image.height}},
+    nlohmann::json entry = {{"pixels", {_x, kFontTop + _y, image.width, image.height}},
                             {"quad", {upperLeft.x, upperLeft.y - size.y, upperLeft.x + size.x, upperLeft.y}},
                             {"advance", field.advance / kPixelsPerEm}};
-    _x = RoundUp(_x + image.width);
-    _bottom = std::max(_bottom, RoundUp(_y + image.height));
+    _x += image.width + kGap;
+    _bottom = std::max(_bottom, _y + image.height + kGap);
     return entry;
   }
 
   const Image& Pixels() const { return _image; }
 
  private:
-  static int RoundUp(int pixels) { return (pixels + kGrid - 1) / kGrid * kGrid; }
-
-  Image _image{kPageSize, kPageSize};
+  Image _image{kPageSize, kPageSize - kFontTop};
   int _x = 0;
   int _y = 0;
   int _bottom = 0;

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
+
+#include "engine/render/page_layout.h"
+#include "engine/render/page_loader.h"
 
 namespace brinewick {
 namespace {
 
-// It finds a page's level where UploadPages put it.
+// It finds a page's small copy where UploadPages put it.
 constexpr char kVertexShader[] = R"(#version 300 es
-uniform ivec3 firstLayers;
+uniform int pageCount;
+uniform int shrink;
+uniform float smallPageSize;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 pageLevelGainBias;
@@ -19,10 +25,10 @@ flat out vec4 vColor;
 void main() {
   int page = int(pageLevelGainBias.x);
   int level = int(pageLevelGainBias.y);
-  int across = 1 << level;
+  int across = level == 0 ? 1 : shrink;
   gl_Position = vec4(position, 0.0, 1.0);
-  vUv = (uv + vec2(page % across, page / across % across)) / float(across);
-  vLayerGainBias = vec3(firstLayers[level] + page / (across * across), pageLevelGainBias.zw);
+  vUv = uv / float(across) + vec2(page % across, page / across % across) * smallPageSize;
+  vLayerGainBias = vec3(level * pageCount + page / (across * across), pageLevelGainBias.zw);
   vColor = color;
 })";
 
@@ -54,10 +60,12 @@ void Clear(Color color) {
 
 }  // namespace
 
-GlDevice::GlDevice(std::span<const std::filesystem::path> pages) : _program(kVertexShader, kFragmentShader) {
-  const FirstLayers firstLayers = UploadPages(_pages, pages);
+GlDevice::GlDevice(PageLoader& pages) : _program(kVertexShader, kFragmentShader) {
+  UploadPages(_pages, pages);
   _program.Use();
-  glUniform3iv(_program.Uniform("firstLayers"), 1, firstLayers.data());
+  glUniform1i(_program.Uniform("pageCount"), pages.PageCount());
+  glUniform1i(_program.Uniform("shrink"), kShrink);
+  glUniform1f(_program.Uniform("smallPageSize"), static_cast<float>(kSmallPageSize) / kPageSize);
   glBindVertexArray(_layout);
   glBindBuffer(GL_ARRAY_BUFFER, _vertices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);

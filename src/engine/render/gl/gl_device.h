@@ -11,7 +11,7 @@ namespace brinewick {
 /// Sends draw lists to the current GL context.
 class GlDevice {
  public:
-  explicit GlDevice(std::span<const std::filesystem::path> pages);
+  explicit GlDevice(PageLoader& pages);
 
   /// Draws the screen's pass with its lower left corner at `origin`, and blackens the rest of the window.
   void Draw(const DrawList& list, IVec2 origin);

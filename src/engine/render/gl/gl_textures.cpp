@@ -1,47 +1,15 @@
 #include "engine/render/gl/gl_textures.h"
 
-#include <future>
 #include <string_view>
+
+#include "engine/render/page_layout.h"
+#include "engine/render/page_loader.h"
 
 namespace brinewick {
 namespace {
 
-/// Each page in flight holds 21 MB.
-constexpr int kPagesInFlight = 3;
-
 /// By RenderTextureFormat.
 constexpr GLenum kTargetFormats[] = {GL_RGBA8, GL_RGB565, GL_RGBA4, GL_RGBA16F};
-
-/// Reads one page after another on a worker thread, always into the same memory.
-class PageLoader {
- public:
-  using Levels = std::array<Image, kPageLevels>;
-
-  PageLoader() {
-    // Memory that a worker had asked for would never go back to the system.
-    for (int level = 0; level < kPageLevels; ++level) _levels[level].pixels.reserve(kPageSize * kPageSize >> 2 * level);
-  }
-
-  void Start(const std::filesystem::path& page) {
-    _loading = std::async(std::launch::async, [this, page] { Load(page); });
-  }
-  const Levels& Wait() {
-    _loading.get();
-    return _levels;
-  }
-
- private:
-  void Load(const std::filesystem::path& page) {
-    ReadPngInto(page, _levels[0]);
-    if (_levels[0].width != kPageSize || _levels[0].height > kPageSize) {
-      throw std::runtime_error(page.string() + " is broken: it is not the size of a page");
-    }
-    for (int level = 1; level < kPageLevels; ++level) _levels[level - 1].HalveInto(_levels[level]);
-  }
-
-  Levels _levels;
-  std::future<void> _loading;
-};
 
 void Allocate(GLuint texture, GLenum format, IVec2 pixels, int layers) {
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
@@ -52,40 +20,22 @@ void Allocate(GLuint texture, GLenum format, IVec2 pixels, int layers) {
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-/// Pages of one size fill the layers from `firstLayer` on, row by row.
-void UploadCell(const Image& image, int page, int firstLayer) {
-  const int side = image.width;
-  const int across = kPageSize / side;
-  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, page % across * side, page / across % across * side,
-                  firstLayer + page / (across * across), side, image.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                  image.pixels.data());
+void Upload(const Image& image, IVec2 corner, int layer) {
+  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, corner.x, corner.y, layer, image.width, image.height, 1, GL_RGBA,
+                  GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
 }  // namespace
 
-FirstLayers UploadPages(const GlTexture& texture, std::span<const std::filesystem::path> pages) {
-  const int pageCount = static_cast<int>(pages.size());
-  std::array<PageLoader, kPagesInFlight> loaders;
-  const auto start = [&](int page) {
-    if (page < pageCount) loaders[page % kPagesInFlight].Start(pages[page]);
-  };
-  for (int page = 0; page < kPagesInFlight; ++page) start(page);
-
-  FirstLayers firstLayers;
-  int layerCount = 0;
-  for (int level = 0; level < kPageLevels; ++level) {
-    const int perLayer = 1 << 2 * level;
-    firstLayers[level] = layerCount;
-    layerCount += (pageCount + perLayer - 1) / perLayer;
+void UploadPages(const GlTexture& texture, PageLoader& pages) {
+  const int pageCount = pages.PageCount();
+  Allocate(texture, GL_RGBA8, {kPageSize, kPageSize}, LayersFor(pageCount));
+  while (const PageLoader::Picture* picture = pages.Next()) {
+    const auto& [path, page, top] = picture->file;
+    Upload(picture->whole, {0, top}, page);
+    const IVec2 cell{page % kShrink * kSmallPageSize, page / kShrink % kShrink * kSmallPageSize};
+    Upload(picture->small, {cell.x, cell.y + top / kShrink}, pageCount + page / kSmallPagesPerLayer);
   }
-  Allocate(texture, GL_RGBA8, {kPageSize, kPageSize}, layerCount);
-
-  for (int page = 0; page < pageCount; ++page) {
-    const PageLoader::Levels& levels = loaders[page % kPagesInFlight].Wait();
-    for (int level = 0; level < kPageLevels; ++level) UploadCell(levels[level], page, firstLayers[level]);
-    start(page + kPagesInFlight);
-  }
-  return firstLayers;
 }
 
 GlTarget::GlTarget(const RenderTexture& owner, IVec2 pixels) : owner(owner.weak_from_this()), pixels(pixels) {

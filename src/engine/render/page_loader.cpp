@@ -1,0 +1,47 @@
+#include "engine/render/page_loader.h"
+
+#include <algorithm>
+
+#include "engine/render/page_layout.h"
+
+namespace brinewick {
+namespace {
+
+void Read(PageLoader::Picture& picture) {
+  auto& [file, whole, small] = picture;
+  ReadPngInto(file.path, whole);
+  if (whole.width != kPageSize || file.top + whole.height > kPageSize) {
+    throw std::runtime_error(file.path.string() + " is broken: it does not fit its page");
+  }
+  whole.ShrinkInto(small);
+}
+
+}  // namespace
+
+PageLoader::PageLoader(std::vector<PageFile> files) : _files(std::move(files)) {
+  for (std::size_t i = 0; i < _workers.size(); ++i) {
+    // Memory that a worker had asked for would never go back to the system.
+    _workers[i].picture.whole.pixels.reserve(kPageSize * kPageSize);
+    _workers[i].picture.small.pixels.reserve(kSmallPageSize * kSmallPageSize);
+    Start(i);
+  }
+}
+
+int PageLoader::PageCount() const { return std::ranges::max(_files, {}, &PageFile::page).page + 1; }
+
+const PageLoader::Picture* PageLoader::Next() {
+  if (_next > 0) Start(_next - 1 + _workers.size());
+  if (_next == _files.size()) return nullptr;
+  Worker& worker = WorkerOf(_next++);
+  worker.reading.get();
+  return &worker.picture;
+}
+
+void PageLoader::Start(std::size_t file) {
+  if (file >= _files.size()) return;
+  Worker& worker = WorkerOf(file);
+  worker.picture.file = _files[file];
+  worker.reading = std::async(std::launch::async, Read, std::ref(worker.picture));
+}
+
+}  // namespace brinewick

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+namespace brinewick {
+
+/// A rectangle on a page, from its upper left corner.
+struct Plot {
+  int page = 0;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+/// Gives each plot, of which only the size is read, a place on square pages, and returns the number of pages.
+/// Of the first page only the upper `firstPageHeight` is used.
+int Pack(std::vector<Plot>& plots, int pageSide, int firstPageHeight);
+
+}  // namespace brinewick
