@@ -8,6 +8,7 @@
 
 namespace brinewick {
 
+class Animator;
 class BoatSpriteHandler;
 class MenuManager;
 
@@ -34,15 +35,20 @@ class BoatSlotHandler : public Component {
   Text* RaidBtnTxt = nullptr;
   Text* EditBtnTxt = nullptr;
   Text* SorcererBtnTxt = nullptr;
+  Node* SorcererHead = nullptr;
   Node* PierGroup = nullptr;
   Node* EmptyPierGroup = nullptr;
   Node* FoamShowsOnPier = nullptr;
   BoatSpriteHandler* boatSpriteInstance = nullptr;
+  Animator* BoatSpriteInstanceAnim = nullptr;
   /// Sails away and back. It holds the boat view and the skirt.
   Node* BoatSpriteInstanceParent = nullptr;
   Node* BoatWaveSkirt = nullptr;
 
  private:
+  /// Each seat beyond these lengthens the hull.
+  static constexpr int kSeatsOfPlainHull = 2;
+
   // boat_slot_handler.cpp
   void ShowBuyLayout();
   void ShowIdleLayout(std::string_view raidCaption);
@@ -50,7 +56,6 @@ class BoatSlotHandler : public Component {
   void SailHome();
   void StartCountdown();
   void TickDown();
-  void AnimSorcererBtn(bool animIn);
 
   // boat_slot_hull.cpp
   void SetBoatSpriteLayout(int numSlots);
@@ -63,7 +68,8 @@ class BoatSlotHandler : public Component {
   };
 
   MenuManager& _menuManager;
-  int _slot = 0;
+  /// On a raid, or on its way to one.
+  bool _away = false;
   std::int64_t _secsToCount = 0;
   TweenId _boatSpriteTweenId = TweenId::None;
   std::vector<MidSection> _boatMidSections;
@@ -71,6 +77,6 @@ class BoatSlotHandler : public Component {
 };
 
 /// A slot that waits for its `SetSlot`.
-BoatSlotHandler& MakeBoatSlot(Node& parent, MenuManager& menuManager);
+BoatSlotHandler& MakeBoatSlot(Node& parent, int number, MenuManager& menuManager);
 
 }  // namespace brinewick

@@ -11,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/bridges/village_carousel.h"
 #include "foundation/ui/button_code.h"
+#include "panel/panel_host.h"
 #include "village/map/map_host.h"
 #include "village/tutorial_guide.h"
 
@@ -42,9 +43,10 @@ struct ViewProjector {
 };
 
 /// The hub of the village scene: it decides what every press does. Each topic has a source file, named below.
-class MenuManager final : public VillageScreen, public IVillageCarousel, public MapHost {
+class MenuManager final : public VillageScreen, public IVillageCarousel, public MapHost, public PanelHost {
  public:
   static constexpr int kViewCount = 5;
+  static constexpr const char* kTutorialStateKey = "TutoState";
   /// The intro plays once in a run of the application.
   static inline bool ShownIntroVillageView = false;
 
@@ -58,8 +60,11 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   void UpdateGemsTxt() override;
   void ButtonClickSound(bool interactable);
   void HideGorbPanel();
-  void OnGorbPanelSet(bool set);
+  void OnGorbPanelSet(bool set) override;
   IPagedPanel& PagedPanel() override;
+  GorbPopupHandler& Popup() override { return *gorbPopupInstance; }
+  SwipeManager& Swipes() override;
+  VideoAdLoaderAndPlayer& VideoAdPlayer() override { return *RecurrentVideoAdPlayer; }
   bool IsPanelOpen() const;
   bool IsMapOpen() const;
 
@@ -69,7 +74,7 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   void DebugStartNewTutorial();
   void FinishedCurTutorial();
   /// Does nothing outside the tutorial.
-  void CheckTutorialStep();
+  void CheckTutorialStep() override;
 
   // carousel.cpp
 
@@ -79,8 +84,12 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   void AutoCycleMenu(VillageMode toMode);
   void SetMenuModeImmediate(VillageMode mode) override;
   void CheckTransCam() override;
+  /// The village moves with the finger, so a swipe often ends on the button where it began. That is no press.
+  bool IsSliding() const;
   /// False, and nothing changes, when the device lacks the format.
   bool SetRenderTexFormat(RenderTextureFormat format);
+  /// The leanest that the device has.
+  static RenderTextureFormat GetSupportedRenderTextureFormat();
 
   // docks.cpp
 
@@ -91,11 +100,11 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   void OnMapNodeSelected(SKU world) override;
   void OnMapClosed() override { preparingRaid = false; }
   void OnMapCoversVillage(bool covers) override;
-  void BackFromCrewSelect();
-  void SendNewRaid();
+  void BackFromCrewSelect() override;
+  void SendNewRaid() override;
   void ShowRaidStarted(Guid boat) override;
   void ShowRaidCompleted(Guid boat) override;
-  void UpdateBoatSlotMode(Guid boat);
+  void UpdateBoatSlotMode(Guid boat) override;
   void UpdateBoatSprite(Guid boat) override;
   void UpdateBoatSlotCountdown(Guid boat, int secs) override;
   /// -1 when there is none.
@@ -105,7 +114,7 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   // traps.cpp
 
   void OnTrapBtnPressed(int slot, ButtonCode btnCode);
-  void StartNewGorbTrap(SKU gorbCode, const RecipeSelection& toConsume);
+  void StartNewGorbTrap(SKU gorbCode, const RecipeSelection& toConsume) override;
   void UpdateTrapSlot(Guid trap) override;
   void ShowTrapCompleted(Guid trap) override;
   /// -1 when there is none.
@@ -119,12 +128,12 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   void SetDailyNotifSlot(int secs) override;
   void UpdatePermanentNotifsCountdown(EventType type, std::int64_t secs) override;
   void ShowNewNotification(EventType eventType);
-  void CheckTempNotifDismiss();
+  void CheckTempNotifDismiss() override;
 
   // offers.cpp
 
   /// `systemSlot` is the boat or trap that the video finishes early, if that is its use.
-  void OnuserRequestedRecurrentAd(ConfiguredAdId adID, Guid systemSlot);
+  void OnuserRequestedRecurrentAd(ConfiguredAdId adID, Guid systemSlot) override;
   void OfferFinishEarlyAd(Guid systemSlot) override;
   void OnUserRequestedDailyPanel(bool canRedeem);
 

@@ -26,12 +26,12 @@ class NotificationSlotHandler : public Component {
   SpriteRenderer* slotIcon = nullptr;
   SpriteRenderer* slotTopMark = nullptr;
   SpriteRenderer* CountdownBar = nullptr;
+  /// On a child of the bar.
   Text* countdownTxt = nullptr;
 
  private:
-  void SetIcon();
   void ClearSlot();
-  void Tint(Color color);
+  void ShowAsReady(bool ready);
   void StartCountdown(std::int64_t count);
   void TickDown();
 

@@ -8,7 +8,7 @@
 // The button with which the sorcerer offers to finish a raid or a trapping at once.
 namespace brinewick {
 
-/// The sorcerer's head is the first child of the button's face.
+/// The sorcerer's head, which peeks over it at one order below, is the last child of the button's face.
 Button AddSorcererButton(Node& parent, Vec2 size, int order);
 
 /// Where the button pops up, the height it rises to, and the height between which and that one it then sways.

@@ -39,6 +39,6 @@ class TrapSlotHandler : public Component {
 };
 
 /// A slot that waits for its `SetSlot`.
-TrapSlotHandler& MakeTrapSlot(Node& parent, MenuManager& menuManager);
+TrapSlotHandler& MakeTrapSlot(Node& parent, int number, MenuManager& menuManager);
 
 }  // namespace brinewick

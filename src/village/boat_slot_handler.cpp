@@ -1,0 +1,116 @@
+#include "village/boat_slot_handler.h"
+
+#include <fmt/core.h>
+
+#include "core/game_manager.h"
+#include "core/gorb_tools.h"
+#include "text/localization_manager.h"
+#include "village/boat_animator.h"
+#include "village/menu_manager.h"
+#include "village/sorcerer_button.h"
+
+namespace brinewick {
+namespace {
+
+constexpr float kBoatLeavingAnimLen = 8;
+constexpr SorcererPath kSorcererPath{{3.948f, 0}, 3.348f, 4};
+
+/// Far enough for the stern to have left a screen of any width.
+float BoatLeavingAnimEndPos() { return std::max(20.0f, MenuManager::camWorldSize.x / 2 + 8.75f); }
+
+}  // namespace
+
+void BoatSlotHandler::SetSlot(int slotNum, BoatPtr boatRef) {
+  curBoat = std::move(boatRef);
+  for (const auto& [button, code] : {std::pair{RaidBtn, ButtonCode::OpenRaid},
+                                     {EditBtn, ButtonCode::EditBoat},
+                                     {SorcererBtn, ButtonCode::SorcererBtn}}) {
+    button->GetNode().Get<GameButton>()->OverrideCallback(
+        [this, pressed = code, slotNum] { _menuManager.OnDockBtnPressed(pressed, slotNum); });
+  }
+  SetBoatSlotMode(false);
+  UpdateBoatSprite();
+}
+
+void BoatSlotHandler::OnBoatPurchased(BoatPtr boatRef) {
+  curBoat = std::move(boatRef);
+  Show(*RaidBtn, true);
+  SorcererBtnTxt->SetText("");
+  SetBoatSlotMode(false);
+  UpdateBoatSprite();
+}
+
+void BoatSlotHandler::SetBoatSlotMode(bool showBoatDeparture) {
+  CancelCalls();
+  switch (curBoat ? curBoat->systemState : SystemState::Locked) {
+    case SystemState::Locked: return ShowBuyLayout();
+    case SystemState::Started: return ShowRaidingLayout(showBoatDeparture);
+    case SystemState::Completed:
+    case SystemState::PendingLootClaim: return ShowIdleLayout(UiText("Generic", "ClaimBtn"));
+    default: return ShowIdleLayout(UiText("Village", "Docks", "RaidBtn"));
+  }
+}
+
+void BoatSlotHandler::ShowBuyLayout() {
+  Show(*RaidBtn, false);
+  Show(*EditBtn, false);
+  Show(*SorcererBtn, true);
+  SorcererBtnTxt->SetText(fmt::format("{} {}", GorbTools::InlineSprite2_At36, GorbTools::newBoatGemPrice));
+  BoatWaveSkirt->SetActive(false);
+}
+
+void BoatSlotHandler::ShowIdleLayout(std::string_view raidCaption) {
+  RaidBtnTxt->SetText(raidCaption);
+  Show(*EditBtn, true);
+  AnimateSorcererButton(SorcererBtn->GetNode(), false, kSorcererPath);
+  if (std::exchange(_away, false)) SailHome();
+}
+
+void BoatSlotHandler::ShowRaidingLayout(bool showBoatDeparture) {
+  StartCountdown();
+  Show(*EditBtn, false);
+  AnimateSorcererButton(SorcererBtn->GetNode(), true, kSorcererPath);
+  BoatWaveSkirt->SetActive(true);
+  _away = true;
+
+  Node& boat = *BoatSpriteInstanceParent;
+  CancelTween(_boatSpriteTweenId);
+  if (!showBoatDeparture) return boat.SetX(BoatLeavingAnimEndPos()).SetActive(false);
+  BoatSpriteInstanceAnim->SetTrigger(kBoatDeparts);
+  _boatSpriteTweenId = TweenMoveX(boat, BoatLeavingAnimEndPos(), kBoatLeavingAnimLen)
+                           .WithEase(Ease::InCubic)
+                           .OnComplete([&boat] { boat.SetActive(false); })
+                           .Id();
+}
+
+// A boat that is still on its way out turns back from where it is.
+void BoatSlotHandler::SailHome() {
+  Node& boat = *BoatSpriteInstanceParent;
+  const bool turnsBack = IsTweening(_boatSpriteTweenId);
+  CancelTween(_boatSpriteTweenId);
+  boat.SetActive(true);
+  const float seconds = kBoatLeavingAnimLen * (turnsBack ? boat.Position().x / BoatLeavingAnimEndPos() : 1);
+  _boatSpriteTweenId = TweenMoveX(boat, 0, seconds)
+                           .WithEase(turnsBack ? Ease::InOutCubic : Ease::OutCubic)
+                           .OnComplete([this] { BoatWaveSkirt->SetActive(curBoat->seats > kSeatsOfPlainHull); })
+                           .Id();
+}
+
+void BoatSlotHandler::StartCountdown() {
+  _secsToCount = std::max<std::int64_t>(curBoat->stampToComplete - GameManager::CurTimestampInSecs(), 0) + 1;
+  CallRepeating(1, 1, [this] { TickDown(); });
+  TickDown();
+}
+
+void BoatSlotHandler::TickDown() {
+  if (_secsToCount <= 0) return CancelCalls();
+  SetNewCountdownValue(_secsToCount - 1);
+  SorcererBtnTxt->SetText(SorcererPrice(*curBoat, _secsToCount, " "));
+}
+
+void BoatSlotHandler::SetNewCountdownValue(std::int64_t newVal) {
+  _secsToCount = newVal;
+  RaidBtnTxt->SetText(GorbTools::SecsToDoubleZeroFormat(newVal, true));
+}
+
+}  // namespace brinewick

@@ -1,0 +1,77 @@
+#include "village/notification_slot_handler.h"
+
+#include "core/gorb_tools.h"
+#include "engine/log.h"
+#include "village/menu_manager.h"
+
+namespace brinewick {
+namespace {
+
+const Sprite* IconOf(EventType type) {
+  switch (type) {
+    case EventType::RaidCompleted: return Art().RaidNotificationIcon;
+    case EventType::TrapCompleted: return Art().TrapNotificationIcon;
+    case EventType::RewardedAdReady: return Art().AdReadyIcon;
+    case EventType::DailyRewardReady: return Art().DailyRewardIcon;
+    default: return Art().EventNotificationIcon;
+  }
+}
+
+}  // namespace
+
+void NotificationSlotHandler::SetPermanentNotification(EventType eventType, std::int64_t secs) {
+  _permanent = true;
+  SetEventNotification(eventType);
+  if (secs > 0) StartCountdown(secs);
+}
+
+void NotificationSlotHandler::SetEventNotification(EventType eventType) {
+  curEventType = eventType;
+  if (eventType == EventType::None) return ClearSlot();
+  CancelCalls();
+  ShowAsReady(true);
+  slotIcon->sprite = IconOf(eventType);
+  // A temporary slot hangs at the left edge, and so is mirrored.
+  slotBg->GetNode().SetScale({_permanent ? 1.0f : -1.0f, 1, 1});
+  Show(*this, true);
+}
+
+void NotificationSlotHandler::ClearSlot() { _permanent ? ShowAsReady(false) : Show(*this, false); }
+
+void NotificationSlotHandler::ShowAsReady(bool ready) {
+  _countdownFinished = ready;
+  for (SpriteRenderer* part : {slotBg, slotIcon}) part->color = ready ? kWhite : Art().LightGrayTxt;
+  Show(*slotTopMark, ready);
+  Show(*CountdownBar, !ready);
+}
+
+void NotificationSlotHandler::StartCountdown(std::int64_t count) {
+  ShowAsReady(false);
+  _secsToCount = count + 1;
+  CallRepeating(1, 1, [this] { TickDown(); });
+  TickDown();
+}
+
+void NotificationSlotHandler::TickDown() {
+  _secsToCount = std::max<std::int64_t>(_secsToCount - 1, 0);
+  if (_secsToCount == 0) CancelCalls();
+  countdownTxt->SetText(GorbTools::SecsToDoubleZeroFormat(_secsToCount, false));
+}
+
+void NotificationSlotHandler::OnMenuNotificationPressed() {
+  if (_menuManager.IsSliding()) return;
+  switch (curEventType) {
+    case EventType::RaidCompleted: return _menuManager.OpenAnyCompletedRaid();
+    case EventType::TrapCompleted: return _menuManager.OpenAnyCompletedTrap();
+    case EventType::RewardedAdReady:
+      _menuManager.ButtonClickSound(_countdownFinished);
+      if (!_countdownFinished) return Log::Info("notification Slot countdown not finished");
+      return _menuManager.OnuserRequestedRecurrentAd(AdUnitConstants::AD_UNIT_ID_RECURRENT_GEMS, {});
+    case EventType::DailyRewardReady:
+      _menuManager.ButtonClickSound(true);
+      return _menuManager.OnUserRequestedDailyPanel(_countdownFinished);
+    default: return;
+  }
+}
+
+}  // namespace brinewick

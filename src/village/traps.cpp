@@ -1,0 +1,87 @@
+#include "core/game_manager.h"
+#include "panel/gorb_panel_handler.h"
+#include "views/gorb_popup_handler.h"
+#include "village/menu_manager.h"
+#include "village/trap_slot_handler.h"
+
+namespace brinewick {
+namespace {
+
+constexpr Vec2 kFirstTrapSlot{-5.76f, 5.6f};
+constexpr Vec2 kTrapSlotStep{5.86f, 0};
+constexpr std::size_t kMinTrapSlots = 3;
+
+}  // namespace
+
+void MenuManager::BuildTrapSlots() {
+  const auto addSlot = [this](TrapPtr trap) {
+    const int number = static_cast<int>(TrapSlots.size());
+    TrapSlotHandler& slot = MakeTrapSlot(*View(VillageMode::trapper).front, number, *this);
+    Place(slot, kFirstTrapSlot + kTrapSlotStep * static_cast<float>(number));
+    slot.SetSlot(number, std::move(trap));
+    TrapSlots.push_back(&slot);
+  };
+  for (const auto& [id, trap] : GameManager::Instance().gameData.trapInventory) addSlot(trap);
+  while (TrapSlots.size() < kMinTrapSlots) addSlot(nullptr);
+}
+
+TrapSlotHandler* MenuManager::FindTrapSlot(Guid trap) const {
+  for (TrapSlotHandler* slot : TrapSlots) {
+    if (slot->curTrap && slot->curTrap->UniqueID == trap) return slot;
+  }
+  return nullptr;
+}
+
+void MenuManager::OnTrapBtnPressed(int slot, ButtonCode btnCode) {
+  if (IsSliding()) return;
+  const TrapPtr trap = TrapSlots.at(slot)->curTrap;
+  const bool running = trap && trap->systemState == SystemState::Started;
+  if (btnCode == ButtonCode::SorcererBtn) {
+    if (running) GameManager::Instance().TryCompleteTrapEarly(trap->UniqueID, false);
+    return ButtonClickSound(running);
+  }
+  if (btnCode != ButtonCode::TrapGorb || running) return;
+
+  ButtonClickSound(true);
+  if (!trap) return Popup().SetBuyTrapSlot(OnPurchaseAnswer([this, slot] { BuyTrap(slot); }));
+  if (trap->HasSomethingToClaim()) {
+    gorbPanelInstance->SetAsClaimTrappedGorb(trap);
+  } else {
+    _trapToUse = trap->UniqueID;
+    gorbPanelInstance->SetAsGorbTrapper(false);
+  }
+  CheckTutorialStep();
+}
+
+void MenuManager::BuyTrap(int slot) {
+  GameManager& game = GameManager::Instance();
+  const Guid trap = game.TryBuyNewTrapRef(false);
+  if (!trap.IsEmpty()) TrapSlots.at(slot)->OnTrapPurchased(game.gameData.trapInventory.at(trap));
+}
+
+void MenuManager::StartNewGorbTrap(SKU gorbCode, const RecipeSelection& toConsume) {
+  if (GameManager::Instance().TryTrapNewGorb(_trapToUse, gorbCode, toConsume)) UpdateTrapSlot(_trapToUse);
+}
+
+void MenuManager::UpdateTrapSlot(Guid trap) {
+  if (TrapSlotHandler* slot = FindTrapSlot(trap)) slot->SetTrapSlotState();
+}
+
+void MenuManager::ShowTrapCompleted(Guid trap) {
+  ShowNewNotification(EventType::TrapCompleted);
+  UpdateTrapSlot(trap);
+}
+
+int MenuManager::GetNextCompletedTrapSlot() const {
+  for (std::size_t i = 0; i < TrapSlots.size(); ++i) {
+    const TrapPtr& trap = TrapSlots[i]->curTrap;
+    if (trap && trap->systemState == SystemState::Completed) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void MenuManager::OpenAnyCompletedTrap() {
+  if (const int slot = GetNextCompletedTrapSlot(); slot >= 0) OnTrapBtnPressed(slot, ButtonCode::TrapGorb);
+}
+
+}  // namespace brinewick

@@ -1,0 +1,107 @@
+#include "village/village_template.h"
+
+#include "ads/video/video_ad_loader_and_player.h"
+#include "audio/scene_audio_template.h"
+#include "audio/sounds.h"
+#include "core/game_manager.h"
+#include "engine/host.h"
+#include "foundation/bridges/gameplay_pause.h"
+#include "foundation/bridges/village_mode_on_return.h"
+#include "foundation/gestures/swipe_manager.h"
+#include "views/buttons.h"
+#include "views/currency_bar.h"
+#include "village/developer/debug_functions.h"
+#include "village/menu_manager.h"
+#include "village/scenery/scenery.h"
+#include "village/village_menu_bar_handler.h"
+
+namespace brinewick {
+namespace {
+
+/// The views lie in a column above the screen, this far apart.
+constexpr float kViewSpacing = 100;
+constexpr Vec2 kTapperArea{9, 5};
+/// Above the item panel, the map and the popup, where things are paid for.
+constexpr Sorting kCurrencySorting{SortingLayer::Panel, 60};
+
+struct ViewTemplate {
+  const char* name;
+  Scenery (*build)(Node& back, Node& front);
+};
+constexpr std::array<ViewTemplate, MenuManager::kViewCount> kViews{{{"Docks", BuildDocks},
+                                                                    {"Games", BuildGames},
+                                                                    {"Market", BuildMarket},
+                                                                    {"Storage", BuildStorage},
+                                                                    {"Trapper", BuildTrapper}}};
+
+GameButton& MakeTappable(SpriteRenderer& sprite, ButtonCode code) {
+  const Rect bounds = sprite.LocalBounds();
+  AddCollider(sprite.GetNode(), bounds.Size(), sprite.sorting.order).offset = bounds.Centre();
+  return sprite.GetNode().Add<GameButton>(code, &sounds::kButtonClick);
+}
+
+// A button with a door's code finds its own caption.
+void AddDoor(Node& front, const Door& door) {
+  MakeTappable(*door.building, door.code);
+  AddTextButton(front, door.building->GetNode().Name() + "_sign", ButtonFace::Orange, "", door.captionPosition,
+                {5.6f, 2.5f}, kAboveScenery)
+      .button->buttonCode = door.code;
+}
+
+void AddTapper(MenuManager& village, SpriteRenderer& drum) {
+  village.DockTimeRestTapper = &MakeTappable(drum, ButtonCode::custom);
+  village.DockTimeRestTapper->OverrideCallback([&village] { village.OnTimeRestTapperPressed(); });
+  drum.GetNode().GetCollider()->size = kTapperArea;
+}
+
+void AddViews(MenuManager& village) {
+  for (std::size_t i = 0; i < kViews.size(); ++i) {
+    Node& group = village.GetNode().AddChild(kViews[i].name, {0, kViewSpacing * static_cast<float>(i + 1)});
+    Node& back = group.AddChild("Back");
+    Node& front = group.AddChild("Front");
+    village.menuGroups[i] = {&group, &front};
+
+    const Scenery scenery = kViews[i].build(back, front);
+    for (const Door& door : scenery.doors) AddDoor(front, door);
+    if (scenery.tapper) AddTapper(village, *scenery.tapper);
+    if (scenery.elder) village.EldestOnDocks = scenery.elder;
+  }
+}
+
+ViewProjector AddProjector(Node& parent, const std::string& name) {
+  return {&parent.AddChild("CullCam" + name).Add<TextureCamera>(),
+          &parent.AddChild("RenderQuad" + name).Add<RenderTextureQuad>(Sorting{SortingLayer::Background, 0})};
+}
+
+void AddCameraAndBars(MenuManager& village) {
+  Node& camera = village.GetNode().AddChild("Camera");
+  camera.Add<Camera>();
+  camera.AddChild("Swipes").Add<SwipeManager>(village);
+  village.mainCamera = &camera;
+  village.currencyPosSetter = &MakeCurrencyBar(camera, kCurrencySorting);
+  village.notificationBar = &AddSortedGroup(camera, "Notifications", {0, 16.9f}, 0, SortingLayer::Hud);
+  village.villageMenuBarHandler = &MakeVillageMenuBar(camera);
+  if (Host::Get().isDebugBuild) MakeDeveloperPanel(camera, village);
+}
+
+}  // namespace
+
+MenuManager& BuildVillageScene(Node& root, TutorialFactory makeTutorial) {
+  // The game state loads the texts that the templates are lettered with.
+  GameManager::Instance();
+  UnpauseWhenLoaded(root);
+  AddVillageAudio(root);
+  return root.Instantiate("Village", [&](Node& node) -> MenuManager& {
+    auto& village = node.Add<MenuManager>(std::move(makeTutorial));
+    node.Add<VillageModeOnReturn>(ExtraValueToVillageModeMapper{{"Minigames", VillageMode::Minigames}});
+    village.RecurrentVideoAdPlayer = &node.Add<VideoAdLoaderAndPlayer>();
+    village.mainProjector = AddProjector(node, "Main");
+    village.transProjector = AddProjector(node, "Trans");
+    village.ZoneDivider = &BuildSeam(node, {SortingLayer::Foreground, 0});
+    AddViews(village);
+    AddCameraAndBars(village);
+    return village;
+  });
+}
+
+}  // namespace brinewick
