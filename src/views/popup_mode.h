@@ -1,35 +1,14 @@
 #pragma once
 
+#include "core/named_enum.h"
+
 namespace brinewick {
 
 /// The question or notice that the popup shows.
-enum class PopupMode {
-  None,
-  BuyGems,
-  BuyGold,
-  SellGorb,
-  TrapGorb,
-  SellFood,
-  BuyGorb,
-  BuyFood,
-  BuyCosmetic,
-  NoGorbSpace,
-  NoFoodSpace,
-  NoFoodSpaceAtRaidClaim,
-  BuyBoatSeat,
-  BuyBoat,
-  BuyGorbSlots,
-  BuyFoodSlots,
-  NoRaidersInactive,
-  GorbFullBelly,
-  BuyTrap,
-  NoFoodToFeed,
-  TrapRecipeIncomplete,
-  SellingLastGorb,
-  DailyRewardSmall,
-  DailyRewardBig,
-  AdUnavailable,
-};
+BRINEWICK_NAMED_ENUM(PopupMode, None, BuyGems, BuyGold, SellGorb, TrapGorb, SellFood, BuyGorb, BuyFood, BuyCosmetic,
+                     NoGorbSpace, NoFoodSpace, NoFoodSpaceAtRaidClaim, BuyBoatSeat, BuyBoat, BuyGorbSlots, BuyFoodSlots,
+                     NoRaidersInactive, GorbFullBelly, BuyTrap, NoFoodToFeed, TrapRecipeIncomplete, SellingLastGorb,
+                     DailyRewardSmall, DailyRewardBig, AdUnavailable)
 
 /// The popup's answers. They are plain integers, because a food sale answers with the amount chosen instead.
 struct PopupResponse {

@@ -1,15 +1,15 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <chrono>
 #include <random>
 
-#include "bench/allocations.h"
 #include "bench/straight_gl.h"
 #include "engine/engine.h"
 #include "engine/platform/display.h"
 #include "engine/render/artwork.h"
 #include "engine/render/sprite_renderer.h"
+#include "playtest/measuring/allocations.h"
+#include "playtest/measuring/timing.h"
 #include "support/host_test.h"
 #include "support/plain_artwork.h"
 
@@ -47,17 +47,6 @@ void BuildScene(Node& root) {
     SpriteRenderer& ball = AddSprite(root, "Ball", {within(10), within(18)}, {.order = i % 20});
     ball.GetNode().Add<Bouncer>(Vec2{within(5), within(5)});
   }
-}
-
-double Milliseconds(auto work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
 }
 
 /// The engine's frames and the yardstick's take turns, so that whatever else the machine does slows both alike.

@@ -10,21 +10,9 @@
 
 #include "engine/host.h"
 #include "engine/log.h"
+#include "playtest/scratch/temporary_directory.h"
 
 namespace brinewick {
-
-/// A fresh directory that goes with the object.
-class TemporaryDirectory {
- public:
-  TemporaryDirectory();
-  ~TemporaryDirectory();
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-
-  const std::filesystem::path& Path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
-};
 
 /// Keeps what is logged while it lives.
 class LogRecorder {

@@ -1,4 +1,4 @@
-#include "bench/allocations.h"
+#include "playtest/measuring/allocations.h"
 
 #include <cstdlib>
 #include <new>

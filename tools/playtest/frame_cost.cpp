@@ -1,0 +1,40 @@
+#include "playtest/frame_cost.h"
+
+#include "playtest/headless_game.h"
+#include "playtest/measuring/allocations.h"
+#include "playtest/measuring/timing.h"
+
+namespace brinewick {
+namespace {
+
+FrameCost MeasureFrame(HeadlessGame& game) {
+  Display& display = game.GetDisplay();
+  const long allocationsBefore = AllocationCount();
+  const DrawList* list = nullptr;
+  const double updating = Milliseconds([&] {
+    game.RunFrames(1);
+    list = &display.Prepare(game.GetEngine());
+  });
+  const double drawing = Milliseconds([&] {
+    display.Draw(*list);
+    display.Finish();
+  });
+  return {updating, updating + drawing, static_cast<double>(list->batches.size()),
+          static_cast<double>(AllocationCount() - allocationsBefore)};
+}
+
+}  // namespace
+
+FrameCost MeasureFrames(HeadlessGame& game, long frames) {
+  std::vector<FrameCost> costs;
+  while (std::ssize(costs) < std::max(frames, 1L)) costs.push_back(MeasureFrame(game));
+  const auto median = [&costs](double FrameCost::*figure) {
+    std::vector<double> values;
+    for (const FrameCost& cost : costs) values.push_back(cost.*figure);
+    return Median(std::move(values));
+  };
+  return {median(&FrameCost::updateMs), median(&FrameCost::frameMs), median(&FrameCost::drawCalls),
+          median(&FrameCost::allocations)};
+}
+
+}  // namespace brinewick

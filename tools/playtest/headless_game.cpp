@@ -1,0 +1,72 @@
+#include "playtest/headless_game.h"
+
+#include "core/balance.h"
+#include "engine/text/text_field.h"
+
+namespace brinewick {
+namespace {
+
+constexpr int kDragFrames = 12;
+/// Timer events are handed out one a frame, and every boat, trap and notification may have one.
+constexpr int kCatchUpFrames = 2 * GorbTools::defMaxSystemSlots + 4;
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const HeadlessOptions& options) : _size(options.size), _host(options.host) {
+  for (const auto& [key, value] : options.settings) _host.settings.SetInt(key, value);
+  _host.settings.Save();
+  _game.emplace(Viewport::Within(_size).ToScreen());
+  RunFrames(1);
+}
+
+Display& HeadlessGame::GetDisplay() {
+  return _display ? *_display : _display.emplace(WindowOptions{.size = _size, .offscreen = true});
+}
+
+void HeadlessGame::RunFrames(long count) {
+  for (long frame = 0; frame < count; ++frame) GetEngine().RunFrame(kFrameSeconds);
+}
+
+void HeadlessGame::Wait(double seconds) { RunFrames(std::lround(seconds / kFrameSeconds)); }
+
+void HeadlessGame::Skip(double seconds) {
+  _host.AdvanceClock(seconds);
+  RunFrames(kCatchUpFrames);
+}
+
+void HeadlessGame::Away(double seconds) {
+  GetEngine().SetPaused(true);
+  _host.AdvanceClock(seconds);
+  GetEngine().SetPaused(false);
+  RunFrames(kCatchUpFrames);
+}
+
+void HeadlessGame::Tap(Vec2 point) {
+  Report(&Input::FingerDown, point);
+  Report(&Input::FingerUp, point);
+  RunFrames(1);
+}
+
+void HeadlessGame::Drag(Vec2 from, Vec2 to) {
+  Report(&Input::FingerDown, from);
+  for (int step = 1; step <= kDragFrames; ++step) {
+    Report(&Input::FingerMove, Lerp(from, to, static_cast<float>(step) / kDragFrames).XY());
+  }
+  Report(&Input::FingerUp, to);
+  RunFrames(1);
+}
+
+void HeadlessGame::Type(std::string_view text) {
+  const Handle<TextField> field = TextField::Focused();
+  if (!field) throw std::runtime_error("No text field is being edited.");
+  field->SetText(text);
+  if (field) field->EndEdit();
+  RunFrames(1);
+}
+
+void HeadlessGame::Report(void (Input::*report)(int, Vec2), Vec2 point) {
+  (GetEngine().input.*report)(0, GetEngine().GetScreen().ToPixels(point));
+  RunFrames(1);
+}
+
+}  // namespace brinewick

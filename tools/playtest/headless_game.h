@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "app/game.h"
+#include "engine/host.h"
+#include "engine/platform/display.h"
+
+namespace brinewick {
+
+struct HeadlessOptions {
+  /// Needs a manual time.
+  HostOptions host;
+  IVec2 size{720, 1280};
+  /// Stored before start-up.
+  std::map<std::string, int> settings;
+};
+
+/// The real game on a clock of its own, with one finger to play it. Points are in screen units.
+class HeadlessGame {
+ public:
+  static constexpr float kFrameSeconds = 1.0F / 60;
+
+  /// Runs the first frame.
+  explicit HeadlessGame(const HeadlessOptions& options);
+
+  Engine& GetEngine() { return _game->GetEngine(); }
+  /// Made on first use, so that a run that draws nothing needs no OpenGL.
+  Display& GetDisplay();
+
+  void RunFrames(long count);
+  void Wait(double seconds);
+  void Skip(double seconds);
+  void Away(double seconds);
+  void Tap(Vec2 point);
+  void Drag(Vec2 from, Vec2 to);
+  /// Throws when no field is being edited.
+  void Type(std::string_view text);
+
+ private:
+  void Report(void (Input::*report)(int, Vec2), Vec2 point);
+
+  IVec2 _size;
+  Host _host;
+  std::optional<Display> _display;
+  std::optional<Game> _game;
+};
+
+}  // namespace brinewick

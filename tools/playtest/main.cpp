@@ -1,0 +1,133 @@
+#include <CLI/CLI.hpp>
+#include <ctime>
+#include <iostream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "app/window_size.h"
+#include "engine/log.h"
+#include "playtest/commands.h"
+#include "playtest/headless_game.h"
+#include "playtest/monkey.h"
+#include "playtest/scratch/temporary_directory.h"
+
+namespace brinewick {
+namespace {
+
+using nlohmann::json;
+
+struct Options {
+  std::string dataDirectory;
+  std::uint64_t seed = 1;
+  std::string utc = "2026-06-15T12:00:00Z";
+  std::string size = "720x1280";
+  std::string ads = "ok";
+  std::vector<std::string> settings;
+};
+
+void DeclareOptions(CLI::App& commandLine, Options& options) {
+  commandLine.option_defaults()->always_capture_default();
+  commandLine.add_option("--data-dir", options.dataDirectory, "Where the game saves; else a folder for this run only");
+  commandLine.add_option("--seed", options.seed, "The same seed and commands give the same run");
+  commandLine.add_option("--utc", options.utc, "When the wall clock starts");
+  commandLine.add_option("--size", options.size, "The screen, in pixels");
+  commandLine.add_option("--ads", options.ads, "Whether ads load")->check(CLI::IsMember({"ok", "no-fill"}));
+  commandLine.add_option("--setting", options.settings, "KEY=INT, stored before start-up; may repeat");
+}
+
+UtcTime ParseUtc(const std::string& text) {
+  std::tm parts{};
+  const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &parts);
+  if (!end || *end) throw std::runtime_error("The time must look like 2026-12-31T23:50:00Z.");
+  return UtcTime(std::chrono::seconds(timegm(&parts)));
+}
+
+std::pair<std::string, int> ParseSetting(const std::string& text) {
+  const std::size_t equals = text.find('=');
+  int value = 0;
+  if (equals == std::string::npos || !CLI::detail::lexical_cast(text.substr(equals + 1), value)) {
+    throw std::runtime_error("A setting must look like TutoState=2.");
+  }
+  return {text.substr(0, equals), value};
+}
+
+HeadlessOptions Interpret(const Options& options) {
+  HeadlessOptions headless{.host = {.dataDirectory = options.dataDirectory,
+                                    .seed = options.seed,
+                                    .manualTime = ParseUtc(options.utc),
+                                    .adLoadError = options.ads == "ok" ? "" : "No fill"},
+                           .size = ParseWindowSize(options.size)};
+  for (const std::string& setting : options.settings) headless.settings.insert(ParseSetting(setting));
+  return headless;
+}
+
+/// Collects the errors and exceptions that are logged, for the next answer.
+class Troubles {
+ public:
+  void MoveInto(json& answer) {
+    const std::scoped_lock lock(_mutex);
+    answer["errors"] = std::exchange(_errors, {});
+    answer["exceptions"] = std::exchange(_exceptions, {});
+  }
+  bool SawException() const { return _sawException; }
+
+ private:
+  std::mutex _mutex;
+  std::vector<std::string> _errors;
+  std::vector<std::string> _exceptions;
+  std::atomic<bool> _sawException = false;
+  Log::Hook _hook{[this](const LogEntry& entry) {
+    if (entry.type < LogType::Error) return;
+    const std::scoped_lock lock(_mutex);
+    (entry.type == LogType::Error ? _errors : _exceptions).push_back(entry.text);
+    if (entry.type == LogType::Exception) _sawException = true;
+  }};
+};
+
+json Answer(const std::string& line, HeadlessGame& game, Monkey& monkey) {
+  try {
+    json answer = RunCommand(line, game, monkey);
+    answer["ok"] = true;
+    return answer;
+  } catch (const std::exception& failure) {
+    return {{"ok", false}, {"reason", failure.what()}};
+  }
+}
+
+/// False when a command failed.
+bool AnswerCommands(const Options& options, Troubles& troubles) {
+  HeadlessGame game(Interpret(options));
+  Monkey monkey(game, ~options.seed);
+  bool allOk = true;
+  for (std::string line; std::getline(std::cin, line);) {
+    if (line.empty()) continue;
+    json answer = Answer(line, game, monkey);
+    allOk &= answer["ok"].get<bool>();
+    troubles.MoveInto(answer);
+    answer["utc_ms"] = Host::Get().clock.Now().time_since_epoch() / std::chrono::milliseconds(1);
+    std::cout << answer.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+  }
+  return allOk;
+}
+
+}  // namespace
+}  // namespace brinewick
+
+int main(int argc, char** argv) {
+  using namespace brinewick;
+
+  CLI::App commandLine("Plays Brinewick without a display: a command a line in, a line of JSON out.", "playtest");
+  Options options;
+  DeclareOptions(commandLine, options);
+  CLI11_PARSE(commandLine, argc, argv);
+  Log::PrintFrom(LogType::Error);
+  try {
+    std::optional<TemporaryDirectory> scratch;
+    if (options.dataDirectory.empty()) options.dataDirectory = scratch.emplace().Path();
+    Troubles troubles;
+    return AnswerCommands(options, troubles) && !troubles.SawException() ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& failure) {
+    std::cerr << "playtest: " << failure.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,23 @@
+#include "playtest/scratch/temporary_directory.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace brinewick {
+
+TemporaryDirectory::TemporaryDirectory() {
+  // In memory where the system offers that, because every save waits for the disk.
+  const std::filesystem::path parent =
+      access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path();
+  std::string pattern = parent / "brinewick-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make " + pattern);
+  _path = pattern;
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(_path, ignored);
+}
+
+}  // namespace brinewick
