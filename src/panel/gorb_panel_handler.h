@@ -2,10 +2,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/game_manager.h"
+#include "engine/tween/tween.h"
 #include "foundation/bridges/village_carousel.h"
 #include "foundation/screen_load/screen_load_manager.h"
 #include "panel/grid_item.h"
@@ -207,7 +209,6 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   std::vector<SpriteRenderer*> braids;
   Node* BottomWaveOrnamentsGroup = nullptr;
   Node* TopWaveOrnamentsGroup = nullptr;
-  Node* TopPanelTabsGroup = nullptr;
   std::array<WideTab, 3> topPanelTabs;
 
   // The top area.
@@ -250,11 +251,145 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   std::array<IconTab, 5> bottomTabs;
   Node* ExtraTabsIconsGroup = nullptr;
   Node* BottomCarouselDotsGroup = nullptr;
+  /// The dots and the two arrows.
   Node* pageButtons = nullptr;
 
  private:
   static GameManager& Game() { return GameManager::Instance(); }
   static GameData& Data() { return Game().gameData; }
+
+  // gorb_panel_handler.cpp
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnSceneLoadStart() override { _changingScene = true; }
+  void OnSceneLoadCompleted(const Extras&) override {}
+  bool IsVillageListening() const;
+  void Close() { Show(*this, false); }
+  /// As `BehindPopup`, for a question whose other answers do nothing.
+  Answer OnConfirm(std::function<void()> action);
+  /// False when there is nothing to go back to.
+  bool Reopen(PanelMode mode);
+  /// Opens the shop, from which back leads here again.
+  void DetourToShop();
+
+  // frame.cpp: a mode begins from a bare frame, so that nothing is left of the one before.
+  void BeginMode(PanelMode mode);
+  void BeginGridMode(PanelMode mode, std::string_view instructionKey = "InstructionView");
+  void BeginOverlayMode(PanelMode mode);
+  void HideScreens();
+  void ClearTopArea();
+  void SetTopTitle(std::string_view text, Vec2 at, Color color, float underlineWidth = 0);
+  void SetSwapBtn();
+  void SetBraidOrnaments(float length, float groupYpos);
+
+  // modes_village.cpp, modes_browsing.cpp
+  void ShowHireCaption();
+  void BeginSkinsMode(PanelMode mode, std::string_view subtitleKey, CosmeticType firstTab);
+
+  // top_area.cpp
+  void ShowGorbView(Vec2 at);
+  void ShowHint(std::string_view text, float y);
+  void ShowUnsighted(std::string_view name);
+  void ShowItemName(std::string_view name);
+  void ShowTitleName(std::string_view name);
+  void ShowEditableNameField(std::shared_ptr<UniqueItem> item, Vec2 at, float width);
+  void SetStars(int num);
+  void LoopCurGenericSku(bool prev);
+
+  // tabs.cpp
+  static bool InHouse();
+  void SetTopPanelTabs();
+  void OnHouseListTabPressed(bool showInactive);
+  void SetTopAreaTabs();
+  void SetHouseTabs();
+  void SetRecipeTabs();
+  void UpdateFeedGorbTabIcon();
+  void OnHouseTabPressed(int tab);
+
+  // bottom_tabs.cpp
+  void UpdateFoodTypesOnCarousel(bool fromFirst);
+  int BoundTabIndex(int tab) const;
+  void SetBottomAreaTabs();
+  void UpdateBottomCarouselTabs();
+  void SetCosmeticTabs();
+  void OnFoodTabPressed(int tab);
+
+  // paging.cpp
+  void UpdateMaxPage(int items);
+  void UpdateDotColors();
+  void OnPageTurned();
+
+  // grid_items.cpp
+  std::vector<GridItem> ListGridItems() const;
+  std::vector<GridItem> ListGorbs() const;
+  std::vector<GridItem> ListFoods() const;
+  std::vector<GridItem> ListCosmetics() const;
+  bool IsListed(const Gorb& gorb) const;
+  /// The places of the storage that is shown, taken or free; 0 when the grid is no storage.
+  int CountStorageSpaces() const;
+
+  // grid_slots.cpp
+  void FillGrid();
+  void FillPage(const SlotPage& slots, int page);
+  void DrawItem(ItemSlotHandler& slot, const GridItem& item) const;
+  bool IsSelected(const GridItem& item) const;
+  /// Brings the selection marks and dimming up to date.
+  void MarkSelection();
+  void MarkSlot(ItemSlotHandler& slot, const GridItem& item) const;
+  /// -1 when the mode chooses no amounts.
+  int ChosenAmount(const Food& stack) const;
+  void SetBuySpaceBtn(int spacesOnPage);
+
+  // selection.cpp
+  void ShowDetails(const GridItem& item);
+  void ClearDetails();
+  void ServeMeal();
+  void AskToTrap();
+
+  // crew.cpp
+  bool IsBoatFull() const;
+  void SeatGorb(Gorb& gorb, bool seated);
+  void ShowCrew();
+  void SendRaid();
+  /// Offers to fill the belly for gems, to a player who has no food.
+  void OfferGemMeal(const GorbPtr& gorb, std::function<void()> onFed);
+
+  // dressing.cpp
+  bool IsBuyingCosmetics() const;
+  /// The owned Gorb or boat of the editor; null in the market.
+  std::shared_ptr<UniqueItem> DressedItem() const;
+  void ShowEditor(bool forSale);
+  void ChooseCosmetic(const CosmeticObject& cosmetic, bool wanted);
+  void ShowPreview();
+  void AskToBuyCosmetics();
+  void BuyCosmetics();
+
+  // claims.cpp
+  void ClaimLoot();
+  void OnNoRoomForLoot(const BoatPtr& boat, int answer);
+  void FinishLootClaim(const Boat& boat);
+  void ClaimTrappedGorb();
+  void OnNoRoomForCatch(int answer);
+  void FinishTrapClaim();
+
+  // promotions.cpp
+  void AskToBuyPromo();
+  /// Runs `buy` and takes the offer off the market as one saved change.
+  bool TryBuyPromo(const PromoPtr& promo, const std::function<bool()>& buy);
+  void BuyPromoGorb(const PromoPtr& promo, const GorbPtr& gorb);
+  void BuyPromoFood(const PromoPtr& promo, const FoodPtr& food);
+
+  ItemType _curItemType = ItemType::None;
+  /// Everything that the grid lists, on all its pages.
+  std::vector<GridItem> _gridItems;
+  std::optional<GridItem> _catalogPick;
+  std::vector<SpriteRenderer*> _dots;
+  TweenId _pageTurn = TweenId::None;
+  std::shared_ptr<UniqueItem> _namedItem;
+  bool _changingScene = false;
+  bool _excludeBottomBarAnimOnDisable = false;
 };
 
 }  // namespace brinewick

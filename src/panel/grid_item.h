@@ -10,4 +10,12 @@ namespace brinewick {
 using GridItem = std::variant<GorbPtr, FoodPtr, const GorbObject*, const GorbObjectVariant*, const FoodObject*,
                               const CosmeticObject*, PromoPtr>;
 
+/// One case for each kind of item, for `std::visit`.
+template <class... Case>
+struct Cases : Case... {
+  using Case::operator()...;
+};
+template <class... Case>
+Cases(Case...) -> Cases<Case...>;
+
 }  // namespace brinewick

@@ -131,6 +131,8 @@ class GorbPopupHandler : public Component {
   void OfferUpgrade(PopupMode mode, Callback callback, const Sprite* icon, std::string_view question, int gems);
 
   // popup_notices.cpp
+  /// A looted Gorb needs a bed, which neither selling food nor more food slots would give it.
+  void ShowHomelessGorb(const GorbPtr& gorb);
   void SetBottomBtns(ItemType forType);
   void OpenWithPicture(PopupMode mode, Callback callback, const Sprite* icon, std::string_view text);
   /// Leaves one answer, which acknowledges.

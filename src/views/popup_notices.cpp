@@ -51,6 +51,7 @@ void GorbPopupHandler::SetNoFoodSpace(const FoodPtr& food, Callback callback) {
 void GorbPopupHandler::SetNoRaidedFoodSpace(const Boat& boat, Callback callback) {
   Open(PopupMode::NoFoodSpaceAtRaidClaim, std::move(callback));
   Place(*TopDescTxt, {0, 6.2f});
+  if (boat.foodAboard.empty() && boat.lootedGorb) return ShowHomelessGorb(boat.lootedGorb);
   TopDescTxt->SetText(StorageFullText("PanelInstruction00") + '\n' + StorageFullText("PanelInstruction01"));
   LineUpSlots(static_cast<int>(boat.foodAboard.size()));
   int total = 0;
@@ -63,6 +64,16 @@ void GorbPopupHandler::SetNoRaidedFoodSpace(const Boat& boat, Callback callback)
   Place(*BottomDescTxt, {0, -5.81f});
   BottomDescTxt->SetText(StorageFullText("PanelInstruction02") + '\n' + StorageFullText("PanelInstruction03"));
   SetBottomBtns(ItemType::Food);
+}
+
+void GorbPopupHandler::ShowHomelessGorb(const GorbPtr& gorb) {
+  TopDescTxt->SetText(UiText("Trapper", "StorageFullPanelInstruction00") + '\n' +
+                      UiText("Trapper", "StorageFullPanelInstruction01"));
+  ShowGorb(gorb);
+  Show(*ConfirmBtn, false);
+  Show(*ManageBtn, true);
+  Place(*ManageBtn, {0, -8.5f});
+  ManageBtnTxt->SetText(UiText("Generic", "ManageBtn"));
 }
 
 void GorbPopupHandler::SetBottomBtns(ItemType forType) {

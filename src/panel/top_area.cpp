@@ -1,0 +1,180 @@
+#include "core/gorb_tools.h"
+#include "engine/text/text_field.h"
+#include "graphics/boat_sprite_handler.h"
+#include "graphics/gorb_sprite_handler.h"
+#include "panel/gorb_panel_handler.h"
+#include "panel/screens/edit_cosmetic_handler.h"
+#include "text/localization_manager.h"
+
+namespace brinewick {
+namespace {
+
+using enum PanelMode;
+
+constexpr float kItemX = -5.83f, kModelX = -4.45f;
+constexpr float kHintSize = 40, kQuestionMarkSize = 300;
+constexpr float kStarsY = -3.44f, kStarStep = 1.2f;
+constexpr float kNamedUnderline = 4.34f;
+
+/// The trapper needs the room below its Gorb for buttons, and shows it higher.
+float ItemY() { return ItemPanelBase::curMode == GorbTrapper ? 1.83f : 0.57f; }
+Vec2 NamePlace() { return {kItemX, ItemPanelBase::curMode == GorbTrapper ? -3.66f : -4.92f}; }
+
+/// Empty for a mode that always has something on display.
+std::string HintOf(PanelMode mode) {
+  switch (mode) {
+    case FoodStorage:
+    case FoodCatalog: return UiText("Catalog", "SelectFood");
+    case GorbStorage:
+    case GorbTrapper:
+    case GorbCatalog: return UiText("Catalog", "TapToSelectGorb");
+    case FeedCrew:
+    case FeedGorbTab: return UiText("Raid", "Feed", "FeedPanelSelectMeal");
+    case MarketPromos: return UiText("Market", "SelectItem");
+    default: return "";
+  }
+}
+
+}  // namespace
+
+void GorbPanelHandler::HideTopSprite() {
+  Show(*gorbSpriteHandler, false);
+  boatView->SetActive(false);
+  Show(*topIcon, false);
+  Show(*topIconBg, false);
+  Show(*EditNamePlate, false);
+  _namedItem = nullptr;
+  topIconTxt->SetText("");
+  topIconBgTxt->SetText("");
+  SetStars(0);
+}
+
+void GorbPanelHandler::ClearTopSprite() {
+  HideTopSprite();
+  if (curMode == FoodStorage || curMode == FoodCatalog || curMode == MarketPromos) ShowTitleName("");
+  if (const std::string hint = HintOf(curMode); !hint.empty()) ShowHint(hint, ItemY());
+}
+
+void GorbPanelHandler::ShowHint(std::string_view text, float y) {
+  Show(*topIconBg, true);
+  Place(*topIconBg, {kItemX, y});
+  topIconBgTxt->SetText(text).Tinted(palette::kMoss).style.size = kHintSize;
+}
+
+void GorbPanelHandler::ShowUnsighted(std::string_view name) {
+  ShowHint("?", ItemY());
+  topIconBgTxt->Tinted(Art().MediumGrayTxt).style.size = kQuestionMarkSize;
+  ShowItemName(name);
+}
+
+void GorbPanelHandler::ShowItemName(std::string_view name) { Place(topIconTxt->SetText(name), NamePlace()); }
+
+void GorbPanelHandler::ShowTitleName(std::string_view name) {
+  topAreaTitle->SetText(name);
+  topAreaTxtUnderline->size.x = kNamedUnderline;
+  Show(*topAreaTxtUnderline, !name.empty());
+}
+
+void GorbPanelHandler::ShowGorbView(Vec2 at) {
+  Show(*gorbSpriteHandler, true);
+  Place(*gorbSpriteHandler, at);
+}
+
+void GorbPanelHandler::SetStars(int num) {
+  for (int index = 0; Node * star : topStars) {
+    star->SetActive(index < num && num <= std::ssize(topStars));
+    star->SetPosition({kItemX + kStarStep * static_cast<float>(2 * index++ - (num - 1)) / 2, kStarsY});
+  }
+}
+
+void GorbPanelHandler::ShowEditableNameField(std::shared_ptr<UniqueItem> item, Vec2 at, float width) {
+  constexpr float kPencilRoom = 1.1f;
+  Show(*EditNamePlate, true);
+  Place(*EditNamePlate, at);
+  EditNamePlate->size.x = width;
+  EditNamePencilIcon->SetX((width - kPencilRoom) / 2 - 0.15f);
+  EditNameInputField->Label().style.box.x = width - 2 * kPencilRoom + 0.4f;
+  EditNameInputField->GetNode().GetCollider()->size.x = width + 0.6f;
+  EditNameInputField->SetText(item->itemName);
+  _namedItem = std::move(item);
+}
+
+void GorbPanelHandler::OnNameEditFinished() {
+  if (!_namedItem) return;
+  Game().TrySetNewItemName(*_namedItem, EditNameInputField->GetText());
+  EditNameInputField->SetText(_namedItem->itemName);
+}
+
+void GorbPanelHandler::SetTopSprite(const GorbPtr& gorb) {
+  HideTopSprite();
+  const GorbRace race = RaceOf(gorb->SKUcode);
+  const bool longEars = race == GorbRace::Bunny_I || race == GorbRace::Bunny_II;
+  ShowGorbView(curMode == PanelMode::ClaimTrappedGorb ? Vec2{0, longEars ? 1.05f : 1.75f} : Vec2{kItemX, ItemY()});
+  gorbSpriteHandler->SetAsGorb(gorb, false);
+  if (curMode == GorbStorage) ShowEditableNameField(gorb, NamePlace(), 7.2f);
+}
+
+void GorbPanelHandler::SetTopSprite(const GorbObject& kind) {
+  HideTopSprite();
+  const std::string name = GorbTools::GorbSkuToLocalizedName(kind.SKUcode);
+  if (!Game().IsGorbSighted(kind.gorbRace)) return ShowUnsighted(name);
+  const bool isModel = curMode == EditGorbTab || curMode == MarketGorbSkins;
+  ShowGorbView({isModel ? kModelX : kItemX, ItemY()});
+  gorbSpriteHandler->SetAsGorb(kind);
+  if (curMode == MarketPromos) return ShowTitleName(name);
+  if (!isModel) ShowItemName(name);
+}
+
+void GorbPanelHandler::SetTopSprite(const GorbObjectVariant& variant) {
+  HideTopSprite();
+  const std::string name = GorbTools::GorbSkuToLocalizedName(variant.SKUcode);
+  if (!Game().IsGorbSighted(variant.gorbRace, variant.gorbVariant)) return ShowUnsighted(name);
+  if (curMode == MarketPromos) editCosmeticHandler->ResetCurSelectedCosmetics();
+  ShowGorbView({kItemX, ItemY()});
+  gorbSpriteHandler->SetAsGorb(variant);
+  ShowItemName(name);
+}
+
+void GorbPanelHandler::SetTopSprite(const BoatPtr& boat) {
+  HideTopSprite();
+  boatView->SetActive(true);
+  boatSpriteHandler->SetBoatSprite(boat);
+  if (curMode == EditBoat) ShowEditableNameField(curBoatRef, {0, 5.7f}, 13);
+}
+
+void GorbPanelHandler::SetTopSpriteAsGenericBoat() {
+  HideTopSprite();
+  boatView->SetActive(true);
+  boatSpriteHandler->SetGenericBoatSprite();
+}
+
+void GorbPanelHandler::SetTopSprite(const FoodObject& food) {
+  HideTopSprite();
+  ShowTitleName(GorbTools::FoodSkuToLocalizedName(food.SKUcode));
+  if (!Data().IsFoodSighted(food.SKUcode)) return ShowUnsighted("");
+  Show(*topIcon, true);
+  topIcon->sprite = Art().GetFoodSprite(food.SKUcode);
+  SetStars(food.rarity);
+}
+
+void GorbPanelHandler::SetTopSprite(const CosmeticObject& cosmetic) {
+  HideTopSprite();
+  Show(*topIcon, true);
+  topIcon->sprite = Art().GetCosmeticIcon(cosmetic.SKUcode);
+}
+
+void GorbPanelHandler::LoopCurGenericSku(bool prev) {
+  const int races = Catalogue::gorbRaceVarants.Count();
+  curGenericGorbSpriteSKU = SKU::Gorb_0 + (curGenericGorbSpriteSKU - SKU::Gorb_0 + (prev ? races - 1 : 1)) % races;
+}
+
+void GorbPanelHandler::ChangeGenericGorbSpriteRace(bool prev) {
+  if (curMode != MarketGorbSkins) return;
+  const SKU start = curGenericGorbSpriteSKU;
+  do {
+    LoopCurGenericSku(prev);
+  } while (curGenericGorbSpriteSKU != start && !Game().IsGorbSighted(RaceOf(curGenericGorbSpriteSKU)));
+  SetTopSprite(Catalogue::gorbReference.at(curGenericGorbSpriteSKU));
+}
+
+}  // namespace brinewick
