@@ -35,6 +35,13 @@ void PlayOn(Node& owner, Event<Arguments...>& event, const SFXEvent& sound) {
   event.Add(owner, [&sound](Arguments...) { sound.Play(); });
 }
 
+/// Whatever is free, or paid in the other currency, is announced as a payment of nothing.
+void PlayOnPayment(Node& owner, Event<int, int, int>& spent, const SFXEvent& sound) {
+  spent.Add(owner, [&sound](int change, int, int) {
+    if (change != 0) sound.Play();
+  });
+}
+
 }  // namespace
 
 void AddVillageAudio(Node& scene) {
@@ -43,9 +50,9 @@ void AddVillageAudio(Node& scene) {
   Node& node = scene.AddChild("VillageSounds");
   node.Add<VillageAmbientSoundChanger>(VillageAmbience());
   PlayOn(node, GameManager::OnGoldAdded, sounds::kGoldGained);
-  PlayOn(node, GameManager::OnGoldSpent, sounds::kGoldSpent);
+  PlayOnPayment(node, GameManager::OnGoldSpent, sounds::kGoldSpent);
   PlayOn(node, GameManager::OnGemsAdded, sounds::kGemsGained);
-  PlayOn(node, GameManager::OnGemsSpent, sounds::kGemsSpent);
+  PlayOnPayment(node, GameManager::OnGemsSpent, sounds::kGemsSpent);
   PlayOn(node, GameManager::OnRaidStartedEvent, sounds::kRaidStarted);
   PlayOn(node, GameManager::OnRaidCompletedEvent, sounds::kRaidCompleted);
   PlayOn(node, VillageScreen::OnVillageModeChanging, sounds::kViewChange);

@@ -39,6 +39,13 @@ std::optional<CsvParser::Record> CsvParser::Next() {
   return record;
 }
 
+std::pair<std::optional<CsvParser::Record>, CsvParser> CsvParser::ParseHeadAndTail(std::string_view text,
+                                                                                   char delimiter, char qualifier) {
+  CsvParser tail(text, delimiter, qualifier);
+  std::optional<Record> head = tail.Next();
+  return {std::move(head), tail};
+}
+
 bool CsvParser::Skip(std::string_view expected) {
   if (!_rest.starts_with(expected)) return false;
   _rest.remove_prefix(expected.size());

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brinewick {
@@ -17,6 +18,10 @@ class CsvParser {
 
   /// The next record, skipping blank lines; none at the end.
   std::optional<Record> Next();
+
+  /// The first record, such as a sheet's headings, and a parser for the others.
+  static std::pair<std::optional<Record>, CsvParser> ParseHeadAndTail(std::string_view text, char delimiter = ',',
+                                                                      char qualifier = '"');
 
  private:
   bool Skip(std::string_view expected);

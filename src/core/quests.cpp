@@ -16,6 +16,10 @@ constexpr int kQuestCount = 5;
 constexpr int kStarsPerQuest = 20;
 
 QuestPtr GenerateQuest(SKU maxMap) {
+  if (const MapNodeObject* highest = Catalogue::mapReference.Find(maxMap); !highest || highest->isSpecial) {
+    Log::Error("tried to generate a quest from an invalid world map reference of value: {}", NameOf(maxMap));
+    maxMap = SKU::World_0;
+  }
   const auto first = static_cast<float>(SKU::World_0);
   const float between = first + static_cast<float>(maxMap - SKU::World_0) * Host::Get().random.Value();
   const auto world = static_cast<SKU>(GorbTools::RoundToInt(between));

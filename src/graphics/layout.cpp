@@ -1,6 +1,7 @@
 #include "graphics/layout.h"
 
 #include "core/balance.h"
+#include "engine/input/box_collider.h"
 #include "graphics/graphics_reference.h"
 
 namespace brinewick::GorbTools {
@@ -23,6 +24,12 @@ void AddCarouselDotToParent(int dotsToAdd, int current, Node& toParent, std::vec
     dot.SetEnabled(true);
     dot.GetNode().SetPosition({spaceBetweenCarouselDots * static_cast<float>(2 * k - (dotsToAdd - 1)) / 2, yOffset});
   }
+}
+
+void ShowMenuGroup(SortingGroup& group, bool show) {
+  if (show ? group.opacity > 0.5f : group.opacity < 0.5f) return;
+  group.opacity = show ? 1 : 0;
+  for (BoxCollider* collider : group.GetNode().GetAllInChildren<BoxCollider>()) collider->SetEnabled(show);
 }
 
 }  // namespace brinewick::GorbTools

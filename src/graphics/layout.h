@@ -13,4 +13,7 @@ void SetItemSlotsLine(Node& slot, int slotIndex, int totalSlots, float from, flo
 void AddCarouselDotToParent(int dotsToAdd, int current, Node& toParent, std::vector<SpriteRenderer*>& dots,
                             Sorting sorting, float yOffset);
 
+/// Shows or hides a group without switching its nodes off. A hidden group takes no presses.
+void ShowMenuGroup(SortingGroup& group, bool show);
+
 }  // namespace brinewick::GorbTools

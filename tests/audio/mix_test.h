@@ -51,17 +51,17 @@ class MixTest : public EngineTest {
   /// Lets a change reach the mix and settle.
   void Settle() const { RunFrames(3); }
 
- private:
-  static double Phase(const Tone& tone, std::size_t sample) {
-    return 2 * std::numbers::pi * tone.hertz * sample / kSampleRate;
-  }
-
   void AddTone(const Tone& tone) const {
     // Quiet enough for a full pool of them to stay clear of the limiter.
     constexpr double kAmplitude = 800;
     std::vector<short> samples(static_cast<std::size_t>(tone.seconds * kSampleRate));
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = std::lround(kAmplitude * std::sin(Phase(tone, i)));
     host->sound.AddClip(tone.clip, samples);
+  }
+
+ private:
+  static double Phase(const Tone& tone, std::size_t sample) {
+    return 2 * std::numbers::pi * tone.hertz * sample / kSampleRate;
   }
 
   void Calibrate() {

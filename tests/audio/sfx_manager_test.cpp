@@ -1,6 +1,11 @@
 #include "audio/audio_listener_pause.h"
+#include "audio/background_music_player.h"
 #include "audio/mix_test.h"
+#include "audio/scene_audio_template.h"
 #include "audio/sfx_player.h"
+#include "audio/sounds.h"
+#include "audio/village_ambient_sound.h"
+#include "core/game_manager.h"
 
 namespace brinewick {
 namespace {
@@ -24,6 +29,28 @@ TEST_F(SFXManagerTest, OnlyTheFirstOfAGroupsHighestPriorityIsHeard) {
   EXPECT_NEAR(Level(kLow), 0, kTolerance);
   EXPECT_NEAR(Level(kMiddle), 0.5, kTolerance);
   EXPECT_NEAR(Level(kHigh), 0, kTolerance);
+}
+
+TEST_F(SFXManagerTest, ANinthGroupInOneFrameIsDropped) {
+  const std::array<SFXPlaybackGroup, 9> groups;
+  std::deque<SimpleSFXEvent> events;
+  for (const SFXPlaybackGroup& each : groups) events.emplace_back(kLow.clip, 1, 1, SFXRouting{.group = &each}).Play();
+  Settle();
+  EXPECT_NEAR(Level(kLow), 8, 0.3);
+}
+
+TEST_F(SFXManagerTest, APaymentInGoldIsHeardAsGoldAlone) {
+  for (const auto& [sound, tone] : {std::pair{&sounds::kGoldSpent, kLow}, {&sounds::kGemsSpent, kHigh}}) {
+    AddTone({sound->Clip(), tone.hertz, tone.seconds});
+  }
+  Scene().Instantiate("Village", AddVillageAudio);
+  Scene().GetInChildren<VillageAmbientSoundChanger>()->SetEnabled(false);
+  BackgroundMusicPlayer::Instance()->Mute(true);
+  GameManager::OnGoldSpent.Invoke(-20, 20, 0);
+  GameManager::OnGemsSpent.Invoke(0, 5, 5);
+  Settle();
+  EXPECT_GT(Level(kLow), 0.7);
+  EXPECT_LT(Level(kHigh), 0.1);
 }
 
 TEST_F(SFXManagerTest, AFullPoolDropsSoundsUntilTheCleanUp) {

@@ -24,6 +24,10 @@ TEST(CsvParser, ReadsRecords) {
     Records records;
     for (CsvParser parser(text); auto record = parser.Next();) records.push_back(*record);
     EXPECT_EQ(records, expected) << text;
+
+    auto [head, tail] = CsvParser::ParseHeadAndTail(text);
+    EXPECT_EQ(head, expected.empty() ? std::nullopt : std::optional(expected[0])) << text;
+    EXPECT_EQ(tail.Next(), expected.size() < 2 ? std::nullopt : std::optional(expected[1])) << text;
   }
 }
 

@@ -102,6 +102,16 @@ TEST_F(RaidTest, TheSorcererTakesGemsInTheFirstHalfAndAnAdInTheSecond) {
   EXPECT_EQ(State(), SystemState::Completed);
 }
 
+TEST_F(RaidTest, AnAdForABoatThatIsGoneOrAlreadyUnloadedChangesNothing) {
+  Raid(SKU::World_0);
+  Wait(kDay);
+  ASSERT_TRUE(Game().TryClaimAllFood(Id()));
+  for (const Guid boat : {Id(), Guid::New()}) Game().HandleRaidAd(boat, EventType::RaidCompleted);
+  EXPECT_FALSE(Game().TryDuplicateLoot(Guid::New()));
+  Wait(0);
+  EXPECT_EQ(State(), SystemState::ReadyToStart);
+}
+
 TEST_F(RaidTest, WhatWasPaidToTheSorcererSurvivesACrash) {
   Game().AddGems(10);
   Raid(SKU::World_3);

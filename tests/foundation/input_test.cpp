@@ -2,6 +2,7 @@
 
 #include "engine/input/box_collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/gestures/stretch_sprite.h"
 #include "foundation/gestures/swipe_manager.h"
 #include "foundation/gestures/tap_detector.h"
 #include "foundation/ui/game_button.h"
@@ -39,6 +40,17 @@ TEST_F(InputTest, AButtonActsOnlyOnAPressThatEndsOnIt) {
   EXPECT_EQ(actions, 1);
   EXPECT_THAT(sent, testing::ElementsAre(ButtonCode::ShopMenuBar));
   GameButton::processInput = nullptr;
+}
+
+TEST_F(InputTest, AStretchedSpriteFillsTheViewAlongItsAxes) {
+  const Vec2 view = engine->GetScreen().SizeInUnits();
+  for (const auto& [mode, size] : {std::pair{EStretchMode::Both, view},
+                                   {EStretchMode::Horizontal, {view.x, 2}},
+                                   {EStretchMode::Vertical, {6, view.y}}}) {
+    SpriteRenderer& sprite = AddSprite(Scene(), "advert_bar").Sliced({6, 2});
+    sprite.GetNode().Add<StretchSprite>(mode);
+    EXPECT_EQ(sprite.size, size);
+  }
 }
 
 TEST_F(InputTest, ATapIsTheFirstFingerComingDownInTheBandAndOnNoControl) {

@@ -2,6 +2,7 @@
 
 #include "foundation/bridges/gameplay_pause.h"
 #include "foundation/screen_load/screen_load_components.h"
+#include "foundation/utils/keep_across_scenes.h"
 #include "support/engine_test.h"
 
 namespace brinewick {
@@ -63,6 +64,19 @@ TEST_F(ScreenLoadTest, AnUnknownSceneLeavesThisOneRunning) {
   ScreenLoadManager::Instance()->RequestSceneLoad("Tavern", {});
   RunSeconds(1.1F);
   EXPECT_EQ(engine->ScenePath(), "Tavern");
+}
+
+TEST_F(ScreenLoadTest, OnlyTheFirstNodeThatAsksIsKeptAcrossScenes) {
+  engine->AddScene("Harbour", [](Node& root) { root.AddChild("Lighthouse").Add<KeepAcrossScenes>(); });
+  const auto lighthousesAfter = [&](const char* scene) {
+    engine->LoadScene(scene);
+    RunFrames(3);
+    return engine->Root().GetAllInChildren<KeepAcrossScenes>();
+  };
+  const auto first = lighthousesAfter("Harbour");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(lighthousesAfter("Tavern"), first);
+  EXPECT_EQ(lighthousesAfter("Harbour"), first);
 }
 
 TEST_F(ScreenLoadTest, ASingletonReplacesItsDoublesAndEndsWithItsEngine) {
