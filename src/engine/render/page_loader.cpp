@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/render/huge_pages.h"
 #include "engine/render/page_layout.h"
 
 namespace brinewick {
 namespace {
+
+/// Done on the main thread: memory that a worker had asked for would never go back to the system.
+void Reserve(Image& image, std::size_t side) {
+  image.pixels.reserve(side * side);
+  PreferHugePages(image.pixels.data(), side * side * sizeof(Pixel));
+}
 
 void Read(PageLoader::Picture& picture) {
   auto& [file, whole, small] = picture;
@@ -20,9 +27,8 @@ void Read(PageLoader::Picture& picture) {
 
 PageLoader::PageLoader(std::vector<PageFile> files) : _files(std::move(files)) {
   for (std::size_t i = 0; i < _workers.size(); ++i) {
-    // Memory that a worker had asked for would never go back to the system.
-    _workers[i].picture.whole.pixels.reserve(kPageSize * kPageSize);
-    _workers[i].picture.small.pixels.reserve(kSmallPageSize * kSmallPageSize);
+    Reserve(_workers[i].picture.whole, kPageSize);
+    Reserve(_workers[i].picture.small, kSmallPageSize);
     Start(i);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/render/huge_pages.h"
 #include "engine/render/page_layout.h"
 #include "engine/render/page_loader.h"
 
@@ -20,6 +21,11 @@ void Allocate(GLuint texture, GLenum format, IVec2 pixels, int layers) {
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+void AllocatePages(GLuint texture, int layers) {
+  const HugePageOffer offer(layers * kBytesPerLayer);
+  Allocate(texture, GL_RGBA8, {kPageSize, kPageSize}, layers);
+}
+
 void Upload(const Image& image, IVec2 corner, int layer) {
   glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, corner.x, corner.y, layer, image.width, image.height, 1, GL_RGBA,
                   GL_UNSIGNED_BYTE, image.pixels.data());
@@ -29,7 +35,7 @@ void Upload(const Image& image, IVec2 corner, int layer) {
 
 void UploadPages(const GlTexture& texture, PageLoader& pages) {
   const int pageCount = pages.PageCount();
-  Allocate(texture, GL_RGBA8, {kPageSize, kPageSize}, LayersFor(pageCount));
+  AllocatePages(texture, LayersFor(pageCount));
   while (const PageLoader::Picture* picture = pages.Next()) {
     const auto& [path, page, top] = picture->file;
     Upload(picture->whole, {0, top}, page);
