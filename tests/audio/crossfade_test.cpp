@@ -1,3 +1,4 @@
+#include "audio/crossfade_audio_demo.h"
 #include "audio/crossfadeable_audio_player.h"
 #include "audio/mix_test.h"
 
@@ -63,6 +64,20 @@ TEST_F(CrossfadeTest, ThePositionIsKeptOnlyWhereTheNewClipReaches) {
   ExpectLevels(0, 0.8f);
   player.Crossfade(kBlip.clip, 0, true);
   EXPECT_EQ(player.TimeSamples(), 0);
+}
+
+TEST_F(CrossfadeTest, TheDemoPlaysOneClipCrossesToTheOtherAndStopsWithItsComponent) {
+  auto& demo = Scene().Add<CrossfadeAudioDemo>();
+  demo.DefaultClip = kMiddle.clip;
+  demo.TransitionClip = kHigh.clip;
+  Settle();
+  ExpectLevels(0, 1);
+  demo.Crossfade();
+  RunSeconds(1.1f);
+  ExpectLevels(0, 0, 1);
+  demo.SetEnabled(false);
+  Settle();
+  ExpectLevels(0, 0);
 }
 
 TEST_F(CrossfadeTest, CrossingToNoClipFadesOut) {

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "audio/music.h"
+#include "engine/sound/audio_source.h"
+#include "engine/sound/sound_device.h"
+#include "support/host_test.h"
+
+namespace brinewick {
+namespace {
+
+/// Speakers that every machine has. The sound library reads this once, before any test could set it.
+[[maybe_unused]] const int kSpeakersGoNowhere = setenv("ALSOFT_DRIVERS", "null", 1);
+
+/// All that this thread ("thread-self") or the whole process ("self") has read from files; -1 where nobody counts.
+long BytesReadBy(const std::string& who) {
+  std::string label;
+  long bytes = -1;
+  std::ifstream("/proc/" + who + "/io") >> label >> bytes;
+  return bytes;
+}
+
+TEST(DecodingTest, FramesLeaveItToAnotherThread) {
+  if (BytesReadBy("thread-self") < 0) GTEST_SKIP() << "This system does not count what a thread reads";
+  const std::filesystem::path audio = InstalledContentDirectory() / "audio";
+  const auto tuneBytes = static_cast<long>(std::filesystem::file_size(audio / "music/village.ogg"));
+  const auto readByOthers = [] { return BytesReadBy("self") - BytesReadBy("thread-self"); };
+  const long othersBefore = readByOthers();
+
+  SoundDevice device(SoundOutput::Speakers, audio);
+  AudioSource source(device);
+  const long before = BytesReadBy("thread-self");
+  source.SetClip(music::kVillage);
+  source.Play();
+  for (int frame = 0; frame < 60; ++frame) device.Advance(1.0 / 60);
+  EXPECT_LT(BytesReadBy("thread-self") - before, tuneBytes / 10);
+
+  for (int tries = 0; tries < 600 && readByOthers() - othersBefore < tuneBytes; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_GE(readByOthers() - othersBefore, tuneBytes);
+}
+
+}  // namespace
+}  // namespace brinewick
