@@ -4,6 +4,7 @@
 #include "app/load_screen_template.h"
 #include "audio/sfx_manager.h"
 #include "core/game_manager.h"
+#include "minigame/contest_template.h"
 #include "tutorial/tutorial_manager.h"
 #include "village/village_template.h"
 
@@ -20,6 +21,7 @@ Game::Game(Screen screen) : _engine(screen) {
   SFXManager::Create();
   MakeLoadScreen(_engine.PersistentRoot());
   _engine.AddScene(kVillageScene, [](Node& root) { BuildVillageScene(root, MakeTutorial); });
+  _engine.AddScene(kContestScene, BuildContestScene);
   _engine.LoadScene(kVillageScene);
 }
 
