@@ -99,7 +99,7 @@ void BuildDisplay(Panel& panel, Node& top) {
   panel.topAreaTitle = &AddLabel(top, "Title", "", {}, {12, 1.2f}, 4, {.size = 42, .wrap = false});
   panel.topAreaTxtUnderline =
       &AddPill(panel.topAreaTitle->GetNode(), "Underline", {0, -0.72f}, {1, 0.16f}, 2, palette::kMist);
-  Scale(AddSprite(panel.topAreaTxtUnderline->GetNode(), "Point", Art().SmallRombus, {}, 2, palette::kMist), 0.7f);
+  Scale(AddSprite(panel.topAreaTxtUnderline->GetNode(), "Point", Art().SmallRombus, {}, 2, palette::kMist), 1.2f);
 
   panel.gorbSpriteHandler = &AddGorbView(top, {}, 0.9f, 3);
   panel.boatView = &AddSortedGroup(top, "BoatView", {-4.7f, -3.5f}, 3).SetScale(0.72f);
@@ -146,13 +146,13 @@ void BuildGrid(Panel& panel, Node& bottom) {
   panel.BuyStorageSpaceBtnTxt = buySpace.caption;
   ShowOnlyInsideMask(pages);
 
-  Node& paging = *(panel.pageButtons = &bottom.AddChild("Paging", {0, -9}));
+  Node& paging = *(panel.pageButtons = &bottom.AddChild("Paging", {0, -9.15f}));
   panel.BottomCarouselDotsGroup = &paging.AddChild("Dots");
   for (const bool next : {false, true}) {
     const Button arrow =
         AddRoundButton(paging, next ? "GridNext" : "GridPrevious", next ? Glyph::Next : Glyph::Previous,
                        {next ? 5.f : -5.f, 0}, 7, [&panel, next] { panel.ChangeBottomPage(next); });
-    Scale(*arrow.face, 0.66f);
+    Scale(*arrow.face, 0.58f);
   }
 }
 

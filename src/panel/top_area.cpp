@@ -93,7 +93,8 @@ void GorbPanelHandler::ShowEditableNameField(std::shared_ptr<UniqueItem> item, V
   Place(*EditNamePlate, at);
   EditNamePlate->size.x = width;
   EditNamePencilIcon->SetX((width - kPencilRoom) / 2 - 0.15f);
-  EditNameInputField->Label().style.box.x = width - 2 * kPencilRoom + 0.4f;
+  EditNameInputField->Label().style.box.x = width - kPencilRoom - 0.8f;
+  EditNameInputField->GetNode().SetX(-kPencilRoom / 2 + 0.1f);
   EditNameInputField->GetNode().GetCollider()->size.x = width + 0.6f;
   EditNameInputField->SetText(item->itemName);
   _namedItem = std::move(item);
