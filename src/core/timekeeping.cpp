@@ -26,6 +26,8 @@ void GameManager::OnAppPaused(bool paused) {
 }
 
 void GameManager::CancelAllEventContdowns(bool onAppClosed) {
+  // A state that could not be written gets another try now, before the host saves the settings that go with it.
+  const Action action(*this);
   closingApp = onAppClosed;
   _timers->CancelAll();
 }

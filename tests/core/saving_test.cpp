@@ -73,15 +73,27 @@ TEST_F(SavingTest, ADamagedSaveIsSetAsideAndNeverRead) {
   }
 }
 
-TEST_F(SavingTest, AFailedWriteKeepsTheOldSaveAndLeavesTheRewardUnclaimed) {
-  const std::string before = Contents(Game().gameFilePath);
+void OnAFullDisk(auto action) {
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
   const rlimit fullDisk{64, limit.rlim_max};
   std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &fullDisk);
-  Game().TryRedeemCurDailyReward(false);
+  action();
   setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(SavingTest, AFailedWriteIsMadeUpForWhenTheGameIsLeft) {
+  OnAFullDisk([] { Game().AddGold(70); });
+  EXPECT_THAT(TakeErrors(), testing::Contains("Failed to save the game data."));
+  engine->SetPaused(true);
+  Restart();
+  EXPECT_EQ(Data().gold, 70);
+}
+
+TEST_F(SavingTest, AFailedWriteKeepsTheOldSaveAndLeavesTheRewardUnclaimed) {
+  const std::string before = Contents(Game().gameFilePath);
+  OnAFullDisk([] { Game().TryRedeemCurDailyReward(false); });
 
   EXPECT_THAT(TakeErrors(), testing::Contains("Failed to save the game data."));
   EXPECT_EQ(Contents(Game().gameFilePath), before);

@@ -42,7 +42,7 @@ class PageLoader {
   void Start(std::size_t file);
 
   std::vector<PageFile> _files;
-  std::array<Worker, 3> _workers;
+  std::array<Worker, 2> _workers;
   std::size_t _next = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/sound/sound_device.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/sound/audio_source.h"
@@ -22,6 +24,8 @@ SoundDevice::SoundDevice(SoundOutput output, const std::filesystem::path& clipDi
     for (ClipData* clip : clips) {
       if (!stop.stop_requested()) clip->DecodeInto(*mixer);
     }
+    // The samples were copied as they were uploaded, and would otherwise stay resident as holes in the heap.
+    malloc_trim(0);
   });
 }
 

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
+
+#include "engine/sound/audio_clip.h"
 
 namespace brinewick {
 
@@ -37,12 +39,20 @@ int ReadVorbisLength(const std::filesystem::path& file) {
 }
 
 Pcm DecodeVorbis(const std::filesystem::path& file) {
+  // No clip of ours lasts ten minutes, so a file that says so is not believed.
+  constexpr std::size_t kMostSamples = 600 * kSampleRate;
+
   Pcm pcm;
-  int rate = 0;
-  short* samples = nullptr;
-  const int length = stb_vorbis_decode_filename(file.c_str(), &pcm.channels, &rate, &samples);
-  if (length > 0) pcm.samples.assign(samples, samples + static_cast<std::size_t>(length) * pcm.channels);
-  std::free(samples);
+  const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> stream(
+      stb_vorbis_open_filename(file.c_str(), nullptr, nullptr), stb_vorbis_close);
+  if (!stream) return pcm;
+  // Sized once, because a buffer that grows with a long tune leaves as much again behind in the heap.
+  pcm.channels = stb_vorbis_get_info(stream.get()).channels;
+  const auto length = std::min<std::size_t>(stb_vorbis_stream_length_in_samples(stream.get()), kMostSamples);
+  pcm.samples.resize(length * pcm.channels);
+  const int decoded = stb_vorbis_get_samples_short_interleaved(stream.get(), pcm.channels, pcm.samples.data(),
+                                                               static_cast<int>(pcm.samples.size()));
+  pcm.samples.resize(static_cast<std::size_t>(decoded) * pcm.channels);
   return pcm;
 }
 
