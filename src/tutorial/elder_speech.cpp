@@ -7,11 +7,11 @@ namespace {
 
 struct BubbleLook {
   Vec2 size, textAt, textBox;
-  float textSize, arrowScale;
+  float scale, textSize, arrowScale;
   bool hasOrnaments;
 };
-constexpr BubbleLook kWide{{20.4f, 5.2f}, {0, 0.45f}, {18, 3.3f}, 52, 1.5f, true};
-constexpr BubbleLook kNarrow{{8.8f, 2.34f}, {0, 0.1f}, {7.9f, 1.7f}, 26, 1, false};
+constexpr BubbleLook kWide{{20.4f, 5.2f}, {0, 0.45f}, {18, 3.3f}, 1, 54, 1.5f, true};
+constexpr BubbleLook kNarrow{{8.8f, 2.34f}, {0, 0.1f}, {7.9f, 1.7f}, 1.25f, 26, 1, false};
 
 struct PoseLook {
   Vec2 elderAt;
@@ -23,7 +23,7 @@ struct PoseLook {
 /// In the order of `ElderPose`.
 constexpr PoseLook kPoses[] = {
     {{-6.368f, -3.91f}, 0, 0.75f, true, kWide, {-6, -2.87f}},
-    {{-7.4f, -1.83f}, 17, 1, false, kWide, {-2.8f, -2.87f}},
+    {{-7.4f, -1.83f}, 17, 1, false, kWide, {-3.7f, -2.87f}},
     {{0, -0.9f}, 0, 0.75f, true, kNarrow, {0, -1.265f}},
 };
 
@@ -38,6 +38,7 @@ void ElderSpeech::Say(std::string_view words, float y, ElderPose pose) {
   EldestHeadGroup->SetScale(look.headScale);
   EldestBodyGroup->SetActive(look.hasBody);
 
+  TxtBubbleGroup->SetScale(look.bubble.scale);
   TxtBubbleBg->size = look.bubble.size;
   TxtBubbleArrow->SetPosition(look.arrowAt).SetScale(look.bubble.arrowScale);
   BubbleOrnamentsGroup->SetActive(look.bubble.hasOrnaments);
@@ -45,7 +46,7 @@ void ElderSpeech::Say(std::string_view words, float y, ElderPose pose) {
   TxtBubbleTxt->style.size = look.bubble.textSize;
   TxtBubbleTxt->style.box = look.bubble.textBox;
   TxtBubbleTxt->SetText(words);
-  if (isNews) PopIn(*TxtBubbleGroup);
+  if (isNews) PopIn(*TxtBubbleGroup->Parent());
 }
 
 void ElderSpeech::ListenEverywhere(bool everywhere) {

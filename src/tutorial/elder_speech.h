@@ -15,6 +15,7 @@ class ElderSpeech : public Component {
   /// Lets a tap anywhere on the screen count as one on the bubble.
   void ListenEverywhere(bool everywhere);
 
+  /// Its parent swells when there is something new to read.
   Node* TxtBubbleGroup = nullptr;
   /// Its node carries the bubble's button.
   SpriteRenderer* TxtBubbleBg = nullptr;

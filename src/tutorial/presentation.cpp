@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/gorb_tools.h"
 #include "foundation/gestures/swipe_manager.h"
 #include "panel/gorb_panel_handler.h"
 #include "panel/screens/claim_loot_handler.h"
@@ -91,8 +92,8 @@ void TutorialManager::ShowReward() {
   Show(*ClaimAchievementBtn.face, tutorialState.IsNextStepWithAchievementClaim());
   const AchievementPtr achievement = StepAchievement();
   if (!achievement) return;
-  ClaimAchievementBtn.caption->SetText(fmt::format("<size=36><sprite={}></size><size=44>{}</size>\nClaim",
-                                                   achievement->rewardType == LootType::Gems ? 2 : 0,
+  ClaimAchievementBtn.caption->SetText(fmt::format("{}<size=44>{}</size>\nClaim",
+                                                   GorbTools::GetTmpIconTxtForAchievementSize36(*achievement),
                                                    achievement->rewardAmount));
 }
 

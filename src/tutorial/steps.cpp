@@ -31,7 +31,7 @@ constexpr TutorialStep kSteps[] = {
 
     {{Claim, 0, 0}, Says{0, 8, Standing},            Hand{{3.25f, 3.55f}, kDown},   RaidButton,    LootOpen},
     {{Claim, 0, 1}, kSilent,                         Hand{{-0.2f, -7.27f}, kDown},  Chest,         ChestOpen},
-    {{Claim, 0, 2}, Says{1, 8.85f, BigHead, kDim},   Hand{{-4.28f, -6.4f}, kDown},  Loot,          LootStored},
+    {{Claim, 0, 2}, Says{1, 11.2f, BigHead, kDim},   Hand{{-4.28f, -6.4f}, kDown},  Loot,          LootStored},
     {{Claim, 0, 3}, Says{2, 8, Standing},            Hand{{7.36f, 3.8f}, kUp},      Reward,        FirstRaidReward},
 
     {{Raid, 1, 0},  Says{0, 8, Standing},            Hand{{3.2f, 3.75f}, kDown},    RaidButton,    MapOpen},

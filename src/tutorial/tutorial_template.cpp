@@ -11,7 +11,7 @@ constexpr SortingLayer kLayer = CurSortedElements::TutoOverlayLayerId;
 constexpr int kBackPanel = 0, kSpeech = 10, kHand = 1000;
 
 void AddBubble(ElderSpeech& speech, TutorialManager& tutorial) {
-  Node& group = *(speech.TxtBubbleGroup = &speech.GetNode().AddChild("Bubble", {0, 4.4f}));
+  Node& group = *(speech.TxtBubbleGroup = &speech.GetNode().AddChild("Swell", {0, 4.4f}).AddChild("Bubble"));
   speech.TxtBubbleBg = &AddSliced(group, "TxtBubble", GetSprite("tutorial_bubble"), {}, {1, 1}, 0);
   Node& paper = speech.TxtBubbleBg->GetNode();
   AddCollider(paper, {}, 0);
@@ -53,7 +53,7 @@ TutorialManager& BuildTutorial(Node& root) {
   AddBubble(speech, tutorial);
   AddElder(speech);
   tutorial.ClaimAchievementBtn =
-      AddTextButton(speech.GetNode(), "ClaimAchievementBtn", ButtonFace::Green, "", {7.36f, -0.1f}, {5, 3.1f}, 6,
+      AddTextButton(speech.GetNode(), "ClaimAchievementBtn", ButtonFace::Green, "", {7.36f, 0}, {5, 3.1f}, 6,
                     Clicking([&tutorial] { tutorial.OnAchievementBtnPressed(); }), fonts::kHeading);
 
   tutorial.GorbHand = &AddHand(root);
