@@ -58,7 +58,7 @@ void ItemSlotHandler::SetAsFood(const FoodObject& foodObj) {
 
 void ItemSlotHandler::SetAsFood(const FoodPtr& food, int curSelected, bool asBuyPromoConfirm) {
   // Clearing the slot drops `foodRef`, which may be the very pointer given.
-  const FoodPtr stack = food;
+  const FoodPtr stack = food;  // NOLINT(performance-unnecessary-copy-initialization)
   const FoodObject& kind = Catalogue::foodReference.at(stack->SKUcode);
   SetAsFood(kind);
   foodRef = stack;
