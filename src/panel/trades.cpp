@@ -22,7 +22,7 @@ void GorbPanelHandler::SellSelectedFood(FoodPtr food) {
     const bool wholeStack = amount == food->stack;
     if (amount <= 0 || !Game().TrySellInventoryItem(ItemType::Food, *food, amount)) return;
     if (wholeStack) return SetAsFoodStorage(false, true);
-    foodStorageHandler->UpdateStackTxt();
+    foodStorageHandler->ShowFood(food);
     FillGrid();
   };
   Popup().SetSellFoodConfirm(food, BehindPopup(sell));

@@ -64,7 +64,6 @@ void MenuManager::DebugStartNewTutorial() {
   EldestOnDocks->SetActive(false);
   isTutorialMode = true;
 
-  // Beginning has called the first boat home from whatever an interrupted tutorial left it doing.
   BoatSlots.front()->SetBoatSlotMode(false);
   CheckTempNotifDismiss();
 }
