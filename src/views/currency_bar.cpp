@@ -7,16 +7,17 @@ namespace brinewick {
 namespace {
 
 constexpr float kBarY = 18.7f;
-constexpr Vec2 kSlotSize{5.4f, 1.45f};
-constexpr float kEdgeMargin = 0.45f;
+constexpr Vec2 kSlotSize{4.9f, 1.44f};
+/// A pill keeps its round ends only up to the thickness it was drawn at.
+constexpr float kPillScale = 1.6f;
+constexpr float kEdgeMargin = 0.4f;
 /// In half lengths of a counter.
 constexpr float kHiddenOffset = 2.6f;
 
 Text& AddCounter(Node& group, const Sprite* icon) {
-  AddPill(group, "Background", {}, kSlotSize, 0, palette::kNight);
-  CentreDrawing(AddSprite(group, "Icon", icon, {}, 1).GetNode(), {-2, 0}, 2, 1.65f);
-  Text& amount =
-      AddLabel(group, "Amount", "0", {0.65f, 0}, {3.4f, 1.3f}, 1, {.size = fonts::kHeading, .color = kWhite});
+  AddPill(group, "Background", {}, kSlotSize / kPillScale, 0, palette::kNight).Scaled(kPillScale);
+  CentreDrawing(AddSprite(group, "Icon", icon, {}, 1).GetNode(), {-1.8f, 0}, 2, 1.65f);
+  Text& amount = AddLabel(group, "Amount", "0", {0.6f, 0}, {3, 1.3f}, 1, {.size = fonts::kHeading, .color = kWhite});
   amount.style.wrap = false;
   return amount;
 }

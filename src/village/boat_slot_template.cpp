@@ -16,6 +16,7 @@ void AddBoat(BoatSlotHandler& slot) {
   slot.boatSpriteInstance = &MakeBoatView(berth);
   slot.BoatSpriteInstanceParent = &berth.Child(0).SetScale(0.92f);
   slot.BoatWaveSkirt = &slot.BoatSpriteInstanceParent->Child(1);
+  AddPill(*slot.boatSpriteInstance->BoatGroup, "Foam", {0.785f, -0.35f}, {9.6f, 0.8f}, 0, kWhite.WithAlpha(0.5f));
   slot.BoatSpriteInstanceAnim = &AddBoatAnimator(slot.boatSpriteInstance->GetNode());
 }
 
@@ -31,7 +32,7 @@ void AddButtons(BoatSlotHandler& slot) {
   slot.EditBtn = edit.face;
   slot.EditBtnTxt = edit.caption;
 
-  const Button sorcerer = AddSorcererButton(root, {3.75f, 2.7f}, 5);
+  const Button sorcerer = AddSorcererButton(root, {3.75f, 2.7f}, 1, 5);
   slot.SorcererBtn = sorcerer.face;
   slot.SorcererBtnTxt = sorcerer.caption;
   slot.SorcererHead = sorcerer.GetNode().Children().back().get();

@@ -15,6 +15,7 @@ int RingIndex(VillageMode mode, int steps) {
 
 void Aim(const ViewProjector& projector, const VillageView& view) {
   projector.camera->GetNode().SetWorldPosition(view.group->WorldPosition());
+  projector.quad->sorting.order = view.front->GetSortingGroup()->sorting.order - 1;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 #include "engine/log.h"
 #include "foundation/gestures/swipe_manager.h"
+#include "foundation/ui/game_button.h"
 #include "panel/gorb_panel_handler.h"
 #include "views/gorb_popup_handler.h"
 #include "village/boat_slot_handler.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr Vec2 kFirstBoatSlot{-0.5f, 0.55f};
 constexpr Vec2 kBoatSlotStep{0, -10.795f};
 constexpr std::size_t kMinBoatSlots = 2;
+/// Where the drum floats once a boat lies in the second berth, which would hide it.
+constexpr Vec2 kRaftAside{8.4f, -5.6f};
 
 bool IsIn(const BoatSlotHandler& slot, SystemState state) { return slot.curBoat && slot.curBoat->systemState == state; }
 
@@ -29,7 +32,10 @@ void MenuManager::BuildBoatSlots() {
   };
   for (const auto& [id, boat] : GameManager::Instance().gameData.boatInventory) addSlot(boat);
   while (BoatSlots.size() < kMinBoatSlots) addSlot(nullptr);
+  if (BoatSlots[1]->curBoat) DrumRaft().SetPosition(kRaftAside);
 }
+
+Node& MenuManager::DrumRaft() const { return *DockTimeRestTapper->GetNode().Parent(); }
 
 BoatSlotHandler* MenuManager::FindBoatSlot(Guid boat) const {
   for (BoatSlotHandler* slot : BoatSlots) {
@@ -73,7 +79,9 @@ void MenuManager::OnRaidBtnPressed(const Boat& boat) {
 void MenuManager::BuyBoat(int slot) {
   GameManager& game = GameManager::Instance();
   const Guid boat = game.TryBuyNewBoatRef(false);
-  if (!boat.IsEmpty()) BoatSlots.at(slot)->OnBoatPurchased(game.gameData.boatInventory.at(boat));
+  if (boat.IsEmpty()) return;
+  BoatSlots.at(slot)->OnBoatPurchased(game.gameData.boatInventory.at(boat));
+  TweenMove(DrumRaft(), kRaftAside, 1.5f).WithEase(Ease::OutCubic);
 }
 
 // The boats that are away take turns.
@@ -85,6 +93,7 @@ void MenuManager::OnTimeRestTapperPressed() {
     Log::Info("Will remove 1 sec to boat index {}", index);
     GameManager::Instance().RemoveSecondsFromRaidTime(BoatSlots[index]->curBoat->UniqueID, 1);
     _lastTimeRestIndex = index;
+    TweenScale(DrumRaft().SetScale({1.12f, 0.86f, 1}), {1, 1, 1}, 0.18f).WithEase(Ease::OutBack);
     return ButtonClickSound(true);
   }
   ButtonClickSound(false);

@@ -186,6 +186,7 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   BoatSlotHandler* FindBoatSlot(Guid boat) const;
   void OnRaidBtnPressed(const Boat& boat);
   void BuyBoat(int slot);
+  Node& DrumRaft() const;
 
   void BuildTrapSlots();
   TrapSlotHandler* FindTrapSlot(Guid trap) const;

@@ -18,7 +18,7 @@ NotificationSlotHandler& MakeNotificationSlot(Node& parent, std::string name, Me
     AddLabel(slot.slotTopMark->GetNode(), "Sign", "!", {}, {1, 1}, 3, {.size = fonts::kSmall, .color = kWhite});
     TweenScale(slot.slotTopMark->GetNode(), {1.2f, 1.2f, 1}, 0.6f).WithEase(Ease::InOutSine).PingPong();
 
-    slot.CountdownBar = &AddPill(root, "CountdownBar", {-0.15f, -1.4f}, {3.1f, 0.85f}, 2, palette::kNight);
+    slot.CountdownBar = &AddPill(root, "CountdownBar", {-0.2f, -1.4f}, {3.1f, 0.85f}, 2, palette::kNight);
     slot.countdownTxt = &AddLabel(slot.CountdownBar->GetNode(), "Countdown", "", {}, {2.8f, 0.85f}, 3,
                                   {.size = 26, .color = kWhite, .wrap = false});
     return slot;

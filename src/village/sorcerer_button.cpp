@@ -7,10 +7,15 @@
 
 namespace brinewick {
 
-Button AddSorcererButton(Node& parent, Vec2 size, int order) {
-  const Button button = AddTextButton(parent, "SorcererBtn", ButtonFace::Yellow, "", {}, size, order);
+Button AddSorcererButton(Node& parent, Vec2 size, float headScale, int order) {
+  const Button button =
+      AddTextButton(parent, "SorcererBtn", ButtonFace::Yellow, "", {}, size, order, nullptr, fonts::kBody);
+  // The icons of the price have a size of their own, so the whole caption is enlarged.
+  Scale(*button.caption, 1.35f);
   button.face->sprite = Art().YellowBtnBlueShadow;
-  AddSprite(button.GetNode(), "SorcererHead", GetSprite("sorcerer_head"), {0, size.y / 2 + 0.45f}, order - 1);
+  AddSprite(button.GetNode(), "SorcererHead", GetSprite("sorcerer_head"), {0, size.y / 2 + 0.95f * headScale},
+            order - 1)
+      .Scaled(headScale);
   return button;
 }
 

@@ -9,7 +9,7 @@
 namespace brinewick {
 
 /// The sorcerer's head, which peeks over it at one order below, is the last child of the button's face.
-Button AddSorcererButton(Node& parent, Vec2 size, int order);
+Button AddSorcererButton(Node& parent, Vec2 size, float headScale, int order);
 
 /// Where the button pops up, the height it rises to, and the height between which and that one it then sways.
 struct SorcererPath {

@@ -11,7 +11,7 @@ TrapSlotHandler& MakeTrapSlot(Node& parent, int number, MenuManager& menuManager
     slot.TrapSprite = &AddSprite(root, "Trap", Art().TrapSlotOpen, {-0.315f, 3.8f}, 0);
     slot.AddSlotSign = &AddSprite(root, "AddSlotSign", Art().RockForBuyableTrap, {0, 3.3f}, 0).GetNode();
 
-    const Button sorcerer = AddSorcererButton(root, {3.3f, 2.2f}, 2);
+    const Button sorcerer = AddSorcererButton(root, {3.3f, 2.2f}, 0.65f, 2);
     slot.SorcererBtn = sorcerer.face;
     slot.SorcererBtnTxt = sorcerer.caption;
 

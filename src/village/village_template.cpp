@@ -20,7 +20,7 @@ namespace {
 
 /// The views lie in a column above the screen, this far apart.
 constexpr float kViewSpacing = 100;
-constexpr Vec2 kTapperArea{9, 5};
+constexpr Vec2 kTapperArea{6, 5};
 /// Above the item panel, the map and the popup, where things are paid for.
 constexpr Sorting kCurrencySorting{SortingLayer::Panel, 60};
 
@@ -58,7 +58,8 @@ void AddViews(MenuManager& village) {
   for (std::size_t i = 0; i < kViews.size(); ++i) {
     Node& group = village.GetNode().AddChild(kViews[i].name, {0, kViewSpacing * static_cast<float>(i + 1)});
     Node& back = group.AddChild("Back");
-    Node& front = group.AddChild("Front");
+    // The docks come lowest, so that a boat which sails off their edge passes behind the next view's picture.
+    Node& front = AddSortedGroup(group, "Front", {}, 2 * static_cast<int>(i) + 1);
     village.menuGroups[i] = {&group, &front};
 
     const Scenery scenery = kViews[i].build(back, front);
@@ -70,7 +71,7 @@ void AddViews(MenuManager& village) {
 
 ViewProjector AddProjector(Node& parent, const std::string& name) {
   return {&parent.AddChild("CullCam" + name).Add<TextureCamera>(),
-          &parent.AddChild("RenderQuad" + name).Add<RenderTextureQuad>(Sorting{SortingLayer::Background, 0})};
+          &parent.AddChild("RenderQuad" + name).Add<RenderTextureQuad>()};
 }
 
 void AddCameraAndBars(MenuManager& village) {

@@ -52,7 +52,12 @@ SpriteRenderer& BuildSeam(Node& parent, Sorting sorting) {
   return AddSprite(parent, "seam", {}, sorting).Tiled({1.6f, kHeight});
 }
 
-Node& BuildIntroSea(Node& parent, Sorting sorting) { return AddOpenSea(parent, "IntroSea", sorting); }
+Node& BuildIntroSea(Node& parent, Sorting sorting) {
+  Node& sea = AddOpenSea(parent, "IntroSea", sorting);
+  // The quay of the docks ends here, on piles.
+  AddProp(sea, {"pier_empty", {-8.2f, kHeight / 2 + 1.1f}}, kAboveScenery);
+  return sea;
+}
 
 Node& BuildIntroLogo(Node& parent, Sorting sorting) {
   Node& node = AddSprite(parent, "logo", kLogoPosition, sorting).Scaled(0).GetNode();

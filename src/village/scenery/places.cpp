@@ -111,7 +111,7 @@ Door AddDoor(Node& front, const Prop& building, ButtonCode code, Vec2 captionPos
 
 Scenery BuildDocks(Node& back, Node& front) {
   Scenery scenery = BuildLandscape(back, "place_docks", kDocks);
-  scenery.tapper = &AddProp(front, {"drum_raft", {0.6f, -7}, Bob}, kBuildingOrder);
+  scenery.tapper = &AddProp(front.AddChild("Raft", {0.6f, -7}), {"drum_raft", {}, Bob}, kBuildingOrder);
   scenery.elder = &AddProp(back, {"elder_standing", {6.2f, 8.7f}, Breathe}, kAboveScenery - 1).GetNode();
   return scenery;
 }

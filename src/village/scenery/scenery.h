@@ -25,7 +25,7 @@ struct Door {
 struct Scenery {
   SpriteRenderer* backdrop = nullptr;
   std::vector<Door> doors;
-  /// On the docks only: the drum that hurries the raids, and the elder on the beach.
+  /// On the docks only: the drum that hurries the raids, whose parent may be moved, and the elder on the beach.
   SpriteRenderer* tapper = nullptr;
   Node* elder = nullptr;
 };

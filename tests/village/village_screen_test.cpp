@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "core/game_manager.h"
+#include "engine/render/camera.h"
+#include "support/engine_test.h"
+#include "views/currency_bar.h"
+#include "views/gorb_popup_handler.h"
+#include "village/boat_slot_handler.h"
+#include "village/input_manager.h"
+#include "village/menu_manager.h"
+#include "village/notification_slot_handler.h"
+#include "village/village_template.h"
+
+namespace brinewick {
+namespace {
+
+using enum VillageMode;
+using testing::ElementsAre;
+
+class VillageScreenTest : public EngineTest {
+ protected:
+  VillageScreenTest() {
+    MenuManager::ShownIntroVillageView = true;
+    village = &BuildVillageScene(Scene(), nullptr);
+    RunFrames(2);
+  }
+  ~VillageScreenTest() override {
+    engine.reset();
+    GameManager::DestroyInstance();
+    MenuManager::ShownIntroVillageView = false;
+  }
+
+  BoatSlotHandler& Dock(int slot) const { return *village->BoatSlots.at(slot); }
+  void SendRaid(int slot) {
+    Boat& boat = *Dock(slot).curBoat;
+    boat.gorbsAboard = {game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnBoat)};
+    game.TryStartNewRaid(boat.UniqueID, SKU::World_0);
+  }
+  void BuySecondBoat() { Dock(1).OnBoatPurchased(game.gameData.boatInventory.at(game.TryBuyNewBoatRef(true))); }
+  std::vector<NotificationSlotHandler*> Notifications(EventType type) const {
+    auto slots = Scene().GetAllInChildren<NotificationSlotHandler>();
+    std::erase_if(slots, [type](auto* slot) { return !IsShown(*slot) || slot->curEventType != type; });
+    return slots;
+  }
+
+  GameManager& game = GameManager::Instance();
+  MenuManager* village = nullptr;
+};
+
+TEST_F(VillageScreenTest, AutoCyclingGoesRightwardsRefusesOtherMovesAndEndsAtOnceOnTheViewShown) {
+  village->AutoCycleMenu(Docks);
+  EXPECT_FALSE(village->isAutoCycling);
+
+  village->SetMenuModeImmediate(Market);
+  std::vector<VillageMode> visited;
+  MenuManager::OnVillageModeChanged.Add(*village, [&](VillageMode, VillageMode to) { visited.push_back(to); });
+  village->AutoCycleMenu(Docks);
+  RunSeconds(0.3f);
+  InputManager::ProcessInput(ButtonCode::PrevMenuView);
+  RunSeconds(3);
+  InputManager::ProcessInput(ButtonCode::PrevMenuView);
+  RunSeconds(1);
+  EXPECT_THAT(visited, ElementsAre(Storage, trapper, Docks, trapper));
+  EXPECT_EQ(std::ranges::count_if(village->menuGroups, [](const VillageView& view) { return view.group->IsActive(); }),
+            2);
+}
+
+TEST_F(VillageScreenTest, ADragThatEndsOnTheBuildingWhereItBeganIsNoPress) {
+  village->SetMenuModeImmediate(Market);
+  Press({0, 2});
+  MoveTo({-2, 2});
+  RunFrames(2);
+  Release({-2, 2});
+  RunSeconds(0.5f);
+  EXPECT_FALSE(village->IsPanelOpen());
+  Tap({0, 2});
+  EXPECT_TRUE(village->IsPanelOpen());
+}
+
+TEST_F(VillageScreenTest, ASlotRunsOneCountdownHoweverOftenItIsStarted) {
+  SendRaid(0);
+  for (int i = 0; i < 3; ++i) {
+    Dock(0).SetBoatSlotMode(false);
+    village->SetDailyNotifSlot(5);
+  }
+  RunSeconds(3.5f);
+  EXPECT_EQ(Dock(0).RaidBtnTxt->GetText(), "04:57");
+  const Text& countdown = *Notifications(EventType::DailyRewardReady).at(0)->countdownTxt;
+  EXPECT_EQ(countdown.GetText(), "00:02");
+  RunSeconds(5);
+  EXPECT_EQ(countdown.GetText(), "00:00");
+}
+
+TEST_F(VillageScreenTest, ABoatWhoseRaidEndsOnItsWayOutTurnsBackFromWhereItIs) {
+  SendRaid(0);
+  RunSeconds(6.35f);
+  const Node& boat = *Dock(0).BoatSpriteInstanceParent;
+  ASSERT_NEAR(boat.Position().x, 10, 0.2f);
+  game.OnRaidCompleted(Dock(0).curBoat->UniqueID);
+  RunSeconds(2);
+  EXPECT_NEAR(boat.Position().x, 5, 0.3f);
+  RunSeconds(2.2f);
+  EXPECT_EQ(boat.Position().x, 0);
+  EXPECT_TRUE(boat.IsActive());
+}
+
+TEST_F(VillageScreenTest, TheDrumServesTheBoatsInTurnAndTheirNotificationsGoTogether) {
+  BuySecondBoat();
+  SendRaid(0);
+  SendRaid(1);
+  const auto due = Dock(0).curBoat->stampToComplete;
+  for (int tap = 0; tap < 3; ++tap) Tap(village->DockTimeRestTapper->GetNode().WorldPosition().XY());
+  EXPECT_EQ(Dock(0).curBoat->stampToComplete, due - 1);
+  EXPECT_EQ(Dock(1).curBoat->stampToComplete, due - 2);
+
+  for (const int slot : {0, 1}) game.OnRaidCompleted(Dock(slot).curBoat->UniqueID);
+  for (const int slot : {0, 1}) {
+    EXPECT_EQ(Notifications(EventType::RaidCompleted).size(), 2u);
+    game.TryClaimAllFood(Dock(slot).curBoat->UniqueID);
+    village->UpdateBoatSlotMode(Dock(slot).curBoat->UniqueID);
+  }
+  EXPECT_TRUE(Notifications(EventType::RaidCompleted).empty());
+}
+
+TEST_F(VillageScreenTest, ADockButtonReportsOnlyAPressThatEndsOnIt) {
+  Node& node = Scene().AddChild("Buy", {0, 10});
+  AddCollider(node, {2, 2}, 100);
+  node.Add<DockBtn>(ButtonCode::SorcererBtn, 1);
+  Press({0, 10});
+  MoveTo({0, 13});
+  Release({0, 13});
+  EXPECT_FALSE(village->Popup().IsOpen());
+  Tap({0, 10});
+  EXPECT_EQ(village->Popup().curMode, PopupMode::BuyBoat);
+
+  InputManager::ProcessInput(ButtonCode::MapMenuBar);
+  EXPECT_FALSE(village->IsMapOpen()) << "codes are ignored under the popup";
+}
+
+TEST_F(VillageScreenTest, ThePictureAndWhatHangsAtTheEdgesFollowAResizedWindow) {
+  engine->SetScreen({{960, 1280}});
+  RunFrames();
+  EXPECT_EQ(village->mainProjector.quad->texture->width, 960);
+  EXPECT_FLOAT_EQ(village->mainProjector.quad->GetNode().Scale().x, 30);
+  EXPECT_NEAR(village->ZoneDivider->WorldBounds().min.x, 15, 0.01f);
+  EXPECT_NEAR(Notifications(EventType::DailyRewardReady).at(0)->slotBg->WorldBounds().max.x, 15, 0.01f);
+  EXPECT_GT(village->currencyPosSetter->GemsGroup->Position().x, 11);
+}
+
+}  // namespace
+}  // namespace brinewick
