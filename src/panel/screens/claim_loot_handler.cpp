@@ -9,6 +9,8 @@
 #include "engine/animation/animator.h"
 #include "engine/log.h"
 #include "engine/tween/tween.h"
+#include "graphics/gorb_sprite_handler.h"
+#include "graphics/layout.h"
 #include "panel/gorb_panel_handler.h"
 #include "panel/screens/details.h"
 #include "panel/screens/loot_shares.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr Vec2 kClaimBtnAt{-4.2f, -10.65f};
 constexpr Vec2 kShutLidAt{0, 0.65f}, kOpenLidAt{0, 1.9f};
+constexpr float kJettyEnd = 7.8f, kCrewSeparation = 4.9f;
 constexpr float kOpenSeconds = 0.5f, kVanishSeconds = 0.35f;
 
 void ShowShare(ItemSlotHandler& slot, const LootShare& share) {
@@ -61,12 +64,23 @@ void ClaimLootHandler::SetLootToClaim(Guid fromBoat) {
   curBoat = GameManager::Instance().gameData.boatInventory.Get(fromBoat);
   if (!curBoat) return Log::Error("tried to claim loot from an invalid Guid");
   SetJumping(true);
+  LineUpCrew();
   FillSlots();
 }
 
 void ClaimLootHandler::ShowRemainingLoot() {
   FillSlots();
   ShowButtons();
+}
+
+void ClaimLootHandler::LineUpCrew() {
+  const auto aboard = static_cast<int>(curBoat->gorbsAboard.size());
+  for (int seat = 0; seat < std::ssize(crew); ++seat) {
+    Show(*crew[seat], seat < aboard);
+    if (seat >= aboard) continue;
+    crew[seat]->SetAsGorb(GameManager::Instance().gameData.gorbInventory.at(curBoat->gorbsAboard[seat]), false);
+    GorbTools::SetItemSlotsLine(crew[seat]->GetNode(), seat, aboard, -kJettyEnd, kJettyEnd, kCrewSeparation);
+  }
 }
 
 void ClaimLootHandler::FillSlots() {

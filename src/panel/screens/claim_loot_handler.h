@@ -3,6 +3,7 @@
 #include <array>
 
 #include "audio/audio_requestor_token.h"
+#include "core/balance.h"
 #include "core/items.h"
 #include "views/buttons.h"
 
@@ -10,6 +11,7 @@ namespace brinewick {
 
 class Animator;
 class GorbPanelHandler;
+class GorbSpriteHandler;
 class ItemSlotHandler;
 
 /// Shows a boat's loot: a chest that jumps until it is tapped, and then what each of the crew brought home.
@@ -39,10 +41,12 @@ class ClaimLootHandler : public Component {
   Button DuplicateBtn;
   Node* SlotsGroup = nullptr;
   std::array<ItemSlotHandler*, 4> lootSlots{};
+  std::array<GorbSpriteHandler*, GorbTools::defMaxSeats> crew{};
 
  private:
   void OnDisable() override;
 
+  void LineUpCrew();
   void FillSlots();
   void SetJumping(bool jumping);
   void ShowButtons();

@@ -14,7 +14,7 @@ constexpr int kChestOrder = 20;
 
 void AddSunburst(Node& parent, Vec2 at, float scale, int order) {
   constexpr float kSecondsPerTurn = 45;
-  Node& rays = AddSprite(parent, "Sunburst", GetSprite("Sunburst"), at, order).Scaled(scale).GetNode();
+  Node& rays = AddSprite(parent, "Sunburst", GetSprite("Sunburst"), at, order, palette::kGold).Scaled(scale).GetNode();
   Animate(rays, AnimationClip(kSecondsPerTurn).Looping().Rotate(rays, {{0, 0}, {kSecondsPerTurn, -360}}));
 }
 
@@ -39,7 +39,16 @@ void AddChest(ClaimLootHandler& claim) {
 
   Node& invitation = *(claim.Invitation = &claim.GetNode().AddChild("Invitation"));
   AddSunburst(invitation, {0, -5}, 2.8f, kOrder);
-  AddLabel(invitation, "Txt", UiText("Claim", "SurpriseLootChestTxt"), {0, 4.5f}, {14, 2}, kOrder + 1, {.size = 64});
+  AddLabel(invitation, "Txt", UiText("Claim", "SurpriseLootChestTxt"), {0, 3.2f}, {14, 2}, kOrder + 1, {.size = 64});
+}
+
+/// The crew stands on a jetty above its haul.
+void AddCrew(ClaimLootHandler& claim) {
+  Node& jetty = claim.GetNode().AddChild("Jetty", {0, 7.6f, 0});
+  for (const float x : {-6.f, 6.f}) AddPill(jetty, "Post", {x, -0.3f}, {0.7f, 1.7f}, kOrder, palette::kDarkWood);
+  AddPill(jetty, "Deck", {}, {15.6f, 0.6f}, kOrder + 1, palette::kWood);
+  AddWave(jetty, "Sea", {0, -0.95f}, 15.84f, kOrder + 1).Tinted(palette::kSea);
+  for (GorbSpriteHandler*& view : claim.crew) view = &AddGorbView(jetty, {0, 2.7f}, 0.56f, kOrder + 2);
 }
 
 ClaimLootHandler& BuildLootClaim(Node& node) {
@@ -53,6 +62,7 @@ ClaimLootHandler& BuildLootClaim(Node& node) {
     slot.SetAsBigSlotLayout();
     claim.lootSlots[k] = &slot;
   }
+  AddCrew(claim);
   AddChest(claim);
   claim.DuplicateBtn = AddTextButton(
       node, "DuplicateBtn", ButtonFace::Orange, UiText("Generic", "DuplicateBtn") + "  <size=36><sprite=3></size>",
@@ -68,7 +78,7 @@ ClaimGorbHandler& BuildGorbClaim(Node& node) {
   AddPill(node, "Ribbon", {0, 2.4f}, {10, 1.9f}, kOrder, palette::kTeal);
   card.TxtOnSlot =
       &AddLabel(node, "TxtOnSlot", UiText("Trapper", "NewGorbSlotCard"), {0, 2.4f}, {9, 1.7f}, kOrder + 1, Caption(52));
-  card.BottomTxt = &AddLabel(node, "BottomTxt", "", {0, -3.6f}, {12, 6.5f}, kOrder, details::kStoryStyle);
+  card.BottomTxt = &AddLabel(node, "BottomTxt", "", {0, -3}, {12, 6.5f}, kOrder, details::kStoryStyle);
   Scale(*card.BottomTxt, 1.25f);
   return card;
 }

@@ -31,7 +31,7 @@ void FeedGorbHandler::OnEnable() {
   MealGroup->SetY(-drop);
   Show(*TopGorbFoodbarTxt, IsFeedingCrew());
   LineOrnament->SetActive(IsFeedingCrew());
-  _panel->stackBarRef->UpdateBarPosition({3.4f, -2.9f - drop}, {-0.05f, 2.8f}, 7.1f);
+  _panel->stackBarRef->UpdateBarPosition({3.4f, -2.65f - drop}, {-0.05f, 2.55f}, 7.1f);
   _panel->stackBarRef->EnableStackBar([this](float val) { OnPlayerChangedStack(val); },
                                       [this](bool add) { OnStackBtnPressed(add); });
 }

@@ -13,7 +13,7 @@ Text& AddHeading(Node& parent, std::string name, std::string_view text) {
 }
 
 Text& AddStory(Node& parent) {
-  return AddLabel(parent, "CatalogTxt", "", {kColumnX, -2.6f}, {kColumnWidth, 5.4f}, kOrder, kStoryStyle);
+  return AddLabel(parent, "CatalogTxt", "", {kColumnX, -2.2f}, {kColumnWidth, 4.4f}, kOrder, kStoryStyle);
 }
 
 Button AddSellButton(Node& parent, float y, ButtonAction sell) {

@@ -6,6 +6,12 @@
 #include "panel/screens/details.h"
 
 namespace brinewick {
+namespace {
+
+/// A family's icon makes room for its numbers and bar.
+constexpr float kIconRise = 0.7f;
+
+}  // namespace
 
 void TrapperMainHandler::SetValues(GorbPanelHandler& panel) {
   _panel = &panel;
@@ -52,6 +58,7 @@ void TrapperMainHandler::SetRecipeSlot(int slot, bool enabled, FoodType type, in
   Show(*shown.EnergyIcon, enabled);
   Show(*shown.EnergyBar.track, enabled);
   shown.FoodIcon->sprite = enabled ? Art().GetFoodTypeIcon(type) : Art().SlotRombus;
+  shown.FoodIcon->GetNode().SetY(enabled ? kIconRise : 0);
   shown.EnergyTxt->SetText(enabled ? fmt::format("{}{}</color> / {}", Art().GetFoodColorTxtCode(type), cur, max) : "");
   shown.EnergyBar.SetFraction(details::Fraction(cur, max));
   shown.EnergyBar.fill->color = Art().GetFoodBarColor(type);

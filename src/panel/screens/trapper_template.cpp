@@ -12,7 +12,7 @@ TrapperMainHandler::RecipeSlot AddRecipeSlot(Node& parent, int index) {
   const Vec2 at{index % 2 == 0 ? 0.95f : 5.95f, index < 2 ? 2.65f : -1.25f};
   Node& slot = parent.AddChild("Slot" + std::to_string(index + 1), at);
   AddPlate(slot, "Plate", {}, {4.7f, 3.6f}, kOrder - 1, kWhite.WithAlpha(0.7f));
-  return {.FoodIcon = &AddSprite(slot, "FoodIcon", nullptr, {0, 0.7f}, kOrder).Scaled(0.9f),
+  return {.FoodIcon = &AddSprite(slot, "FoodIcon", nullptr, {}, kOrder).Scaled(0.9f),
           .EnergyIcon = &AddSprite(slot, "EnergyIcon", Art().EnergyIcon, {-1.55f, -1.3f}, kOrder + 2).Scaled(0.75f),
           .EnergyTxt = &AddLabel(slot, "EnergyTxt", "", {0, -0.6f}, {4.2f, 0.9f}, kOrder, {.size = 32, .wrap = false}),
           .EnergyBar = AddProgressBar(slot, "EnergyBar", {0.1f, -1.3f}, {2.9f, 0.5f}, kOrder)};
