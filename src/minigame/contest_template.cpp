@@ -17,7 +17,7 @@ namespace {
 /// Everything under the clock's row, so that a thumb that misses the pause button spills nothing.
 constexpr ScreenMargin kTouchBand{.Top = 13.5f, .Bottom = -21};
 /// Short enough to reach the game-over menu while working on it.
-constexpr float kDevelopmentGameSeconds = 30;
+constexpr float kDevelopmentGameSeconds = 40;
 
 DrinkingContestGame& AddGame(Node& root, const ContestChallenges& challenges) {
   Node& node = root.AddChild("Game");

@@ -36,8 +36,8 @@ constexpr Pose kWaiting[] = {{0}, {.time = 1.3f, .lean = -1.5f}, {2.6f}};
 constexpr Pose kDrinking[] = {
     {0},
     {0.16f, {2.3f, 2.1f}, 50, 1, 40, 4, 0.12f, OutQuad},
-    {0.3f, {1.5f, 2.8f}, 80, 0, 48, 7, 0.12f},
-    {0.48f, {1.1f, 3.5f}, 102, 0, 52, 10, 0.12f},
+    {0.3f, {1.5f, 2.8f}, 80, 0, 70, 7, 0.12f},
+    {0.48f, {1.1f, 3.5f}, 102, 0, 92, 10, 0.12f},
     {0.6f, kMugHome, 0, 0, 0, -4, 0.12f, InQuad},
     {0.66f, kMugHome, 0, 0, 0, -2},
     {0.82f, kMugOffScreen, 0, 0, 18, 0, 1, InQuad},
@@ -86,6 +86,8 @@ Puppet BuildPuppet(Node& node) {
   view.Part(GorbPart::RightArm).GetNode().SetParent(shoulder);
   view.CosmeticRightArm->GetNode().SetParent(shoulder);
   const int overFace = view.CosmeticHead->sorting.order + 1;
+  // The arm that lifts the mug passes in front of the cheek.
+  for (SpriteRenderer* arm : {&view.Part(GorbPart::RightArm), view.CosmeticRightArm}) arm->sorting.order = overFace;
 
   Node& mug = AddSprite(node, "Mug", GetSprite("contest_mug"), kMugHome, kMug).GetNode();
   return {body,

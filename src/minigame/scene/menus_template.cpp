@@ -71,7 +71,7 @@ MinigameMenu& AddHowToPlay(Node& parent) {
 
 MinigameMenu& AddQuitQuestion(Node& parent, const ButtonAction& leave) {
   MinigameMenu& menu = AddMenu(parent, "QuitQuestion", kQuestionOrder, Words("QuitBtn"), 19);
-  AddPicture(menu.Panel(), GetSprite("contest_crab"), {0, 3.6f}, 5.4f);
+  AddPicture(menu.Panel(), GetSprite("gorb_house"), {0, 3.7f}, 7);
   AddLabel(menu.Panel(), "Question", Words("QuitGameInstruction"), {0, -1.5f}, {13, 3.4f}, kText, {.size = 58});
   AddRoundButton(menu.Panel(), "StayBtn", Glyph::Back, {-4.4f, -6.3f}, kButton,
                  MinigameMenuInteractionFilter(menu, Clicking([&menu] { menu.Dismiss(); })));
@@ -118,7 +118,8 @@ void AddFigure(Node& parent, std::string name, ObservableSharedIntVariable& figu
 void AddResult(Node& node, ContestFigures& figures) {
   AddLabel(node, "YourScoreTxt", Words("YourScoreTxt"), {0, 8}, {12, 1.5f}, kText,
            {.size = 54, .color = palette::kMoss});
-  Node& mug = AddSprite(node, "Mug", GetSprite("contest_mug"), {-3, 4.4f}, kPicture).GetNode();
+  AddSprite(node, "Medal", GetSprite("contest_medal_gold"), {-3, 4.7f}, kPlate).Scaled(1.55f);
+  Node& mug = AddSprite(node, "Mug", GetSprite("contest_mug"), {-3.1f, 4.4f}, kPicture).Scaled(0.76f).GetNode();
   AddSprite(mug.SetRotation(8), "Foam", GetSprite("contest_foam"), {0, 1.3f}, kPicture);
   AddFigure(node, "ScoreTxt", figures.score, "", {2.6f, 4.8f}, {6, 5}, {.size = 200, .wrap = false});
   Node& best = AddPill(node, "Best", {0, 1.1f}, {7, 1.5f}, kPlate, palette::kSlate).GetNode();
