@@ -118,6 +118,12 @@ void Journey::Skip(int seconds) { Send(fmt::format("skip {}", seconds)); }
 
 void Journey::Away(int seconds) { Send(fmt::format("away {}", seconds)); }
 
+void Journey::WatchAd() {
+  ASSERT_TRUE(Look().at("ad"));
+  Wait(6);
+  if (Look().at("ad")) Press("CloseAd");
+}
+
 bool Journey::Shows(const std::string& words) const {
   return std::ranges::any_of(_screen.at("texts"), [&](const Json& shown) {
     return shown.at("text").get<std::string>().find(words) != std::string::npos;

@@ -50,6 +50,8 @@ class Journey : public testing::Test {
   void Wait(float seconds);
   void Skip(int seconds);
   void Away(int seconds);
+  /// Sits through the video that has just begun.
+  void WatchAd();
   void Shot(const std::string& file) { Send("shot " + file); }
 
   /// The answer to `screen`, as of the last command.

@@ -39,11 +39,6 @@ class Raiding : public Journey {
     ASSERT_EQ(Panel(), "ClaimLoot");
     Press("ChestTop", 1.5F);
   }
-  void WatchAd() {
-    ASSERT_TRUE(Look().at("ad"));
-    Wait(6);
-    if (Look().at("ad")) Press("CloseAd");
-  }
   void SwipeGrid(bool next) { Drag({next ? 6.F : -6.F, -9}, {next ? -6.F : 6.F, -9}); }
   Json Boat() { return State().at("boatInventory").at(0); }
   static int Units(const Json& stacks) {

@@ -37,7 +37,15 @@ void AddMeterPicture(Node& step) {
   Node& marker = AddPill(step, "Marker", {0, -0.35f}, {0.3f, 1.7f}, kText, palette::kRed).GetNode();
   Animate(marker, AnimationClip(3.2f).Looping().MoveX(
                       marker, {{0, -1.3f}, {0.9f, 1.3f}, {1.8f, -1.3f}, {2.5f, 0.45f}, {2.9f, 0.45f}, {3.2f, -1.3f}}));
-  CentreDrawing(AddSprite(step, "Gold", Art().GoldIcon, {}, kPicture).GetNode(), {0.45f, 0.8f}, 1, 1);
+  CentreDrawing(AddSprite(step, "Gold", Art().GoldIcon, {}, kPicture).GetNode(), {0.45f, 0.75f}, 1, 1);
+}
+
+void AddClockPicture(Node& step) {
+  AddPill(step, "Crown", {0, 1.1f}, {0.9f, 0.4f}, kPicture, palette::kSlate);
+  Node& dial = AddSprite(step, "Dial", GetSprite("RoundButtonBlue"), {0, -0.1f}, kPicture).GetNode();
+  Node& pivot = dial.AddChild("Pivot", {0, 0.04f});
+  AddPill(pivot, "Hand", {0, 0.3f}, {0.26f, 0.9f}, kText, kWhite);
+  Animate(pivot, AnimationClip(4).Looping().Rotate(pivot, {{0, 0}, {4, -360, Ease::Linear}}));
 }
 
 /// Gives the place for the step's picture.
@@ -51,8 +59,7 @@ void AddHowToPlay(Node& node) {
   AddLabel(node, "TutoTitle", UiText("Minigames", "TutoTitle"), {0, 1.6f}, {12, 1.2f}, kText,
            {.size = fonts::kHeading, .color = palette::kMoss});
   AddMeterPicture(AddStep(node, "Game_1_Tuto1", -0.8f));
-  Node& picture = AddStep(node, "Game_1_Tuto2", -4.1f);
-  CentreDrawing(AddSprite(picture, "Mugs", Art().DrinkingContestIcon, {}, kPicture).GetNode(), {}, 1, 3);
+  AddClockPicture(AddStep(node, "Game_1_Tuto2", -4.1f));
 }
 
 void AddBestScore(MinigameMenu& menu) {
@@ -60,7 +67,7 @@ void AddBestScore(MinigameMenu& menu) {
   AddSprite(bar, "Star", GetSprite("Star"), {-3, 0.05f}, kPicture).Scaled(1.8f);
   Text& best = AddLabel(bar, "BestTxt", "", {0.5f, 0}, {5, 1.3f}, kText, Caption(fonts::kHeading));
   menu.OnShowPanel.Add([&best] {
-    best.SetText(fmt::format("{}  {}", UiText("Minigames", "ScoreBestTxt"),
+    best.SetText(fmt::format("{} {}", UiText("Minigames", "ScoreBestTxt"),
                              GameManager::Instance().gameData.drinkingContestHighScore));
   });
 }
@@ -68,9 +75,9 @@ void AddBestScore(MinigameMenu& menu) {
 void AddButtons(MinigameMenu& menu) {
   Node& node = menu.Panel();
   auto& request = node.Add<ScreenLoadRequest>(SceneScreen{"contest"});
-  AddTextButton(node, "PlayBtn", ButtonFace::Green, UiText("Minigames", "AyeBtn"), {0, -9.9f}, {7.6f, 2.8f}, kButton,
+  AddTextButton(node, "PlayBtn", ButtonFace::Green, UiText("Village", "PlayBtn"), {0, -9.9f}, {7.6f, 2.8f}, kButton,
                 Clicking(MinigameMenuInteractionFilter(menu, [&request] { request.RequestLoad(); })), 58);
-  AddRoundButton(node, "CloseBtn", Glyph::Cross, kPaperSize / 2 - Vec2{0.3f, 0.3f}, kButton,
+  AddRoundButton(node, "CloseBtn", Glyph::Cross, kPaperSize / 2 - Vec2{0.1f, 0.2f}, kButton,
                  Clicking(MinigameMenuInteractionFilter(menu, [&menu] { menu.Dismiss(); })));
 }
 

@@ -17,8 +17,8 @@ EditCosmeticHandler& Build(Node& node) {
     slot->SetAsEditCosmeticSlotMode([&editor, i] { editor.OnCosmeticSlotPressed(i); });
     Place(*slot, kSlotPlaces.at(i++));
   }
-  editor.PrevGorbBtn = AddRoundButton(node, "PrevGorbBtn", Glyph::Previous, {-8.8f, -2.6f}, kOrder);
-  editor.NextGorbBtn = AddRoundButton(node, "NextGorbBtn", Glyph::Next, {-1.6f, -2.6f}, kOrder);
+  editor.PrevGorbBtn = AddRoundButton(node, "PrevGorbBtn", Glyph::Previous, {-8.75f, -3.6f}, kOrder);
+  editor.NextGorbBtn = AddRoundButton(node, "NextGorbBtn", Glyph::Next, {-0.15f, -3.6f}, kOrder);
   for (const Button& arrow : {editor.PrevGorbBtn, editor.NextGorbBtn}) Scale(*arrow.face, 0.75f);
   return editor;
 }

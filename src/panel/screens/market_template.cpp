@@ -17,11 +17,11 @@ MarketHandler& Build(Node& node) {
   market.PromosTopTxt = &AddLabel(group, "PromosTopTxt", "", {kDetailX, 3.9f}, {9, 1.1f}, kText, {.size = 38});
   market.SpiralsOrnament = &AddWave(group, "SpiralsOrnament", {kDetailX, 1.3f}, 6.6f, kPlate);
   market.PromosBottomTxt = &AddLabel(group, "PromosBottomTxt", "", {kDetailX, -1.5f}, {10, 1.1f}, kText, {.size = 38});
-  market.priceBg = &AddPill(group, "PriceBg", {kDetailX, -3.4f}, {7, 1.6f}, kPlate, kWhite);
+  market.priceBg = &AddPill(group, "PriceBg", {kDetailX, -3.4f}, {7, 1.4f}, kPlate, kWhite);
   market.PromosPriceTxt = &AddLabel(group, "PromosPriceTxt", "", {kDetailX, -3.4f}, {6.2f, 1.2f}, kText, {.size = 42});
 
-  AddPill(node, "OfferTimeoutBg", {2.5f, -0.1f}, {3.9f, 1.2f}, kPlate, palette::kOrange);
-  market.OfferTimeoutTxt = &AddLabel(node, "OfferTimeoutTxt", "", {2.5f, -0.1f}, {3.5f, 1.1f}, kText, Caption());
+  AddPill(node, "OfferTimeoutBg", {2.25f, -0.12f}, {3.9f, 1.2f}, kPlate, palette::kOrange);
+  market.OfferTimeoutTxt = &AddLabel(node, "OfferTimeoutTxt", "", {2.25f, -0.12f}, {3.5f, 1.1f}, kText, Caption());
   return market;
 }
 

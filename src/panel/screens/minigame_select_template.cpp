@@ -14,12 +14,14 @@ struct Reveller {
   float scale;
 };
 
-constexpr Reveller kRevellers[] = {{SKU::Gorb_3, SKU::Cosmetic_Head_2, {-4.7f, -5.2f}, 0.7f},
-                                   {SKU::Gorb_7, SKU::Cosmetic_Head_5, {4.7f, -5.2f}, 0.7f},
-                                   {SKU::Gorb_0, SKU::Cosmetic_Head_0, {0, -5.5f}, 0.9f}};
+constexpr Reveller kRevellers[] = {{SKU::Gorb_3, SKU::Cosmetic_Head_2, {-5, -5.9f}, 0.66f},
+                                   {SKU::Gorb_7, SKU::Cosmetic_Head_5, {5, -5.9f}, 0.66f},
+                                   {SKU::Gorb_0, SKU::Cosmetic_Head_0, {0.1f, -5.45f}, 0.8f}};
 
 void AddRevellers(Node& node) {
-  AddPill(node, "Floor", {0, -8.9f}, {15.4f, 2.6f}, kFloor, palette::kMist);
+  for (const float x : {-5.8f, 5.8f}) AddPlate(node, "BenchLeg", {x, -10.6f}, {1.3f, 3}, kFloor, palette::kDarkWood);
+  AddPlate(node, "BenchEdge", {0, -9.3f}, {15.6f, 1.7f}, kFloor, palette::kDarkWood);
+  AddPlate(node, "Bench", {0, -8.85f}, {15.6f, 1.7f}, kFloor, palette::kWood);
   for (const Reveller& reveller : kRevellers) {
     const auto gorb = std::make_shared<Gorb>(Guid{}, reveller.kind, "Reveller", GorbVariant::A, GorbState::None);
     gorb->headCosmetic = reveller.hat;

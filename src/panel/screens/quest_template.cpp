@@ -27,7 +27,7 @@ QuestNodeHandler& BuildRow(Node& node) {
   row.questTitle =
       &AddLabel(node, "QuestTitle", "", {-0.45f, 0.7f}, {9.6f, 1.8f}, kContent, {.size = 38, .align = Align::Left});
   row.questProgressionBar = AddProgressBar(node, "Progress", {-1.925f, -0.8f}, {6.65f, 0.5f}, kPlate);
-  row.questProgressionTxt = &AddLabel(node, "ProgressTxt", "", {3, -0.8f}, {2.8f, 1}, kContent,
+  row.questProgressionTxt = &AddLabel(node, "ProgressTxt", "", {3.02f, -0.8f}, {2.55f, 1}, kContent,
                                       {.size = 34, .color = palette::kTeal, .wrap = false});
   row.redeemBtn = AddTextButton(
       node, "RedeemBtn", ButtonFace::Gray, "", {6.75f, -0.08f}, {4.2f, 3}, kContent, [&row] { row.OnRedeemPressed(); },
