@@ -6,10 +6,10 @@
 
 namespace brinewick {
 
-TemporaryDirectory::TemporaryDirectory() {
-  // In memory where the system offers that, because every save waits for the disk.
-  const std::filesystem::path parent =
-      access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path();
+TemporaryDirectory::TemporaryDirectory()
+    : TemporaryDirectory(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path()) {}
+
+TemporaryDirectory::TemporaryDirectory(const std::filesystem::path& parent) {
   std::string pattern = parent / "brinewick-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make " + pattern);
   _path = pattern;

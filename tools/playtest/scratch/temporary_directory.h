@@ -7,7 +7,9 @@ namespace brinewick {
 /// A fresh directory that goes with the object.
 class TemporaryDirectory {
  public:
+  /// In memory where the system offers that, because every save waits for the disk.
   TemporaryDirectory();
+  explicit TemporaryDirectory(const std::filesystem::path& parent);
   ~TemporaryDirectory();
   TemporaryDirectory(const TemporaryDirectory&) = delete;
 
