@@ -1,4 +1,5 @@
 #include "core/gorb_tools.h"
+#include "core/lists.h"
 #include "engine/log.h"
 #include "graphics/boat_sprite_handler.h"
 #include "graphics/gorb_sprite_handler.h"
@@ -48,8 +49,13 @@ void GorbPanelHandler::DeselectCosmeticFromTopSlot(SKU cosmetic) {
 void GorbPanelHandler::UpdateCosmeticsOnPanel() {
   if (curMode == PanelMode::MarketGorbSkins) gorbSpriteHandler->UpdateCosmetics();
   if (curMode == PanelMode::MarketBoatSkins) boatSpriteHandler->UpdateCosmetics();
-  if (DressedItem()) ShowPreview();
-  if (curMode == PanelMode::EditBoat) host.UpdateBoatSprite(curBoatRef->UniqueID);
+  if (const auto wearer = DressedItem()) {
+    ShowPreview();
+    // The docks show both the boats and their crews.
+    for (const auto& [id, boat] : Data().boatInventory) {
+      if (id == wearer->UniqueID || Contains(boat->gorbsAboard, wearer->UniqueID)) host.UpdateBoatSprite(id);
+    }
+  }
   if (!IsBuyingCosmetics()) return;
   UpdateTwoCurrenciesBottomBtnTxt(editCosmeticHandler->curTotalGemsVal, editCosmeticHandler->curTotalGoldVal);
 }

@@ -2,6 +2,7 @@
 
 #include "audio/sounds.h"
 #include "engine/log.h"
+#include "foundation/gestures/swipe_manager.h"
 #include "panel/screens.h"
 #include "views/popup_mode.h"
 
@@ -98,6 +99,8 @@ void GorbPanelHandler::DetourToShop() {
 
 void GorbPanelHandler::SetPanelBehind(bool set) {
   BackPanelRenderer->sorting.order = set ? kBackdropOverOrder : kBackdropBehindOrder;
+  // A drag on the popup must not turn the pages under it.
+  host.Swipes().SetEnabled(!set);
 }
 
 GorbPanelHandler::Answer GorbPanelHandler::BehindPopup(Answer onAnswer) {

@@ -88,6 +88,7 @@ void GorbPanelHandler::AskToTrap() {
   if (!kind) return;
   UpdateRecipeComplete();
   if (!recipeComplete) return;
+  if (Data().gold < kind->trapCost) return ShowRecipeFillTrapper(false);
   Popup().SetTrapGorbConfirm(*kind, OnConfirm([this, kind] {
     host.StartNewGorbTrap(kind->SKUcode, curRecipeStacks);
     Close();

@@ -137,6 +137,11 @@ TEST_F(Raiding, AHouseOfFortyTurnsItsPagesInARing) {
     EXPECT_TRUE(Shows(first)) << first;
     EXPECT_EQ(CanPress("BuySpace"), Shows("Gorb 30.")) << "beds are sold on the last page";
   }
+  Press("SellBtn");
+  SwipeGrid(true);
+  Press("DismissBtn");
+  Press("Grid/Slot1/SlotBtn");
+  EXPECT_TRUE(Shows("Gorb 1.")) << "a drag on a popup turns no page";
   EXPECT_EQ(View(), "Storage");
 }
 

@@ -93,5 +93,14 @@ TEST_F(Trapping, WhatIsMissingIsNamedAndNothingIsSpent) {
   EXPECT_EQ(TrapState(), "Empty");
 }
 
+TEST_F(Trapping, HiringWithTheBaitButNotTheGoldNamesTheGold) {
+  OpenTrapper(7, {{SKU::Trash_0, 20}});
+  Press("AUTOFILL");
+  Press("ConfirmBtn");
+  Press("PanelButton");
+  EXPECT_EQ(Popup(), "TrapRecipeIncomplete");
+  EXPECT_TRUE(Shows("13"));
+}
+
 }  // namespace
 }  // namespace brinewick
