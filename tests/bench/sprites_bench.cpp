@@ -1,13 +1,9 @@
-#include <benchmark/benchmark.h>
-#include <fmt/core.h>
-
-#include <random>
-
+#include "bench/budgets.h"
+#include "bench/sprite_scene.h"
 #include "bench/straight_gl.h"
 #include "engine/engine.h"
 #include "engine/platform/display.h"
 #include "engine/render/artwork.h"
-#include "engine/render/sprite_renderer.h"
 #include "playtest/measuring/allocations.h"
 #include "playtest/measuring/timing.h"
 #include "support/host_test.h"
@@ -18,36 +14,6 @@ namespace {
 
 constexpr int kFrames = 400;
 constexpr int kWarmUpFrames = 10;
-constexpr std::pair<const char*, double> kBudgets[] = {
-    {"draw_calls", 5}, {"update_ms", 0.3}, {"allocations", 0}, {"frame_to_straight", 1.1}};
-
-bool overBudget = false;
-
-/// Bounces its node around the screen.
-class Bouncer : public Component {
- public:
-  explicit Bouncer(Vec2 velocity) : _velocity(velocity) {}
-
- private:
-  void Update() override {
-    const Vec2 place = GetNode().Position().XY() + _velocity * Time::Delta();
-    if (std::abs(place.x) > 10) _velocity.x = -std::copysign(_velocity.x, place.x);
-    if (std::abs(place.y) > 18.5f) _velocity.y = -std::copysign(_velocity.y, place.y);
-    GetNode().SetPosition(place);
-  }
-
-  Vec2 _velocity;
-};
-
-void BuildScene(Node& root) {
-  for (const char* layer : {"Backdrop", "Haze", "Haze"}) AddSprite(root, layer, {}, {SortingLayer::Background});
-  std::mt19937 bits(1);
-  const auto within = [&](float reach) { return std::uniform_real_distribution(-reach, reach)(bits); };
-  for (int i = 0; i < 600; ++i) {
-    SpriteRenderer& ball = AddSprite(root, "Ball", {within(10), within(18)}, {.order = i % 20});
-    ball.GetNode().Add<Bouncer>(Vec2{within(5), within(5)});
-  }
-}
 
 /// The engine's frames and the yardstick's take turns, so that whatever else the machine does slows both alike.
 void SixHundredSprites(benchmark::State& state) {
@@ -55,7 +21,7 @@ void SixHundredSprites(benchmark::State& state) {
   const Host host({data.Path(), PlainArtworkDirectory()});
   Display display({.size = {540, 960}, .offscreen = true});
   Engine engine(display.GetScreen());
-  BuildScene(engine.SceneRoot());
+  BuildSpriteScene(engine.SceneRoot());
   StraightGl straight(Artwork::Get().GetAtlas().Pages()[0]);
 
   const DrawList* list = nullptr;
@@ -83,11 +49,7 @@ void SixHundredSprites(benchmark::State& state) {
                     {"frame_ms", Median(frames)},
                     {"straight_ms", Median(straights)},
                     {"frame_to_straight", Median(frames) / Median(straights)}};
-  for (const auto& [figure, budget] : kBudgets) {
-    if (state.counters[figure] <= budget) continue;
-    fmt::print(stderr, "{} is over its budget of {}\n", figure, budget);
-    overBudget = true;
-  }
+  Budgets::Check(state, {{"draw_calls", 5}, {"update_ms", 0.3}, {"allocations", 0}, {"frame_to_straight", 1.1}});
 }
 
 BENCHMARK(SixHundredSprites)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -95,8 +57,4 @@ BENCHMARK(SixHundredSprites)->Iterations(kFrames)->UseManualTime()->Unit(benchma
 }  // namespace
 }  // namespace brinewick
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return brinewick::overBudget ? 1 : 0;
-}
+int main(int argc, char** argv) { return brinewick::Budgets::RunBenchmarks(argc, argv); }

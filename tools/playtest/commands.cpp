@@ -48,7 +48,7 @@ void PlayAtRandom(Call& call) {
 }
 
 void Bench(Call& call) {
-  const FrameCost cost = MeasureFrames(call.game, call.Next<long>());
+  const FrameCost cost = MeasureFrames(call.game.GetEngine(), call.game.GetDisplay(), call.Next<long>());
   call.answer = {{"update_ms", cost.updateMs},
                  {"frame_ms", cost.frameMs},
                  {"draw_calls", std::lround(cost.drawCalls)},

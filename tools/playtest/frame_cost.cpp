@@ -7,13 +7,12 @@
 namespace brinewick {
 namespace {
 
-FrameCost MeasureFrame(HeadlessGame& game) {
-  Display& display = game.GetDisplay();
+FrameCost MeasureFrame(Engine& engine, Display& display) {
   const long allocationsBefore = AllocationCount();
   const DrawList* list = nullptr;
   const double updating = Milliseconds([&] {
-    game.RunFrames(1);
-    list = &display.Prepare(game.GetEngine());
+    engine.RunFrame(HeadlessGame::kFrameSeconds);
+    list = &display.Prepare(engine);
   });
   const double drawing = Milliseconds([&] {
     display.Draw(*list);
@@ -25,9 +24,9 @@ FrameCost MeasureFrame(HeadlessGame& game) {
 
 }  // namespace
 
-FrameCost MeasureFrames(HeadlessGame& game, long frames) {
+FrameCost MeasureFrames(Engine& engine, Display& display, long frames) {
   std::vector<FrameCost> costs;
-  while (std::ssize(costs) < std::max(frames, 1L)) costs.push_back(MeasureFrame(game));
+  while (std::ssize(costs) < std::max(frames, 1L)) costs.push_back(MeasureFrame(engine, display));
   const auto median = [&costs](double FrameCost::*figure) {
     std::vector<double> values;
     for (const FrameCost& cost : costs) values.push_back(cost.*figure);

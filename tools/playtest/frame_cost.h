@@ -2,7 +2,8 @@
 
 namespace brinewick {
 
-class HeadlessGame;
+class Display;
+class Engine;
 
 /// What one frame costs.
 struct FrameCost {
@@ -14,6 +15,6 @@ struct FrameCost {
 };
 
 /// Runs and draws that many frames, at least one, and gives the median of each figure.
-FrameCost MeasureFrames(HeadlessGame& game, long frames);
+FrameCost MeasureFrames(Engine& engine, Display& display, long frames);
 
 }  // namespace brinewick
