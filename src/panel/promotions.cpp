@@ -40,7 +40,8 @@ void GorbPanelHandler::BuyPromoGorb(const PromoPtr& promo, const GorbPtr& gorb) 
     if (answer == PopupResponse::Manage) return SetAsGorbStorage(false);
     if (answer != PopupResponse::BuySlot) return;
     if (Data().gems < GorbTools::gorbStorageSlotPrice + GorbTools::PromoPrice(promo->price)) return SetAsShopMode();
-    TryBuyPromo(promo, [&] { return Game().AddGorbWithSlots(*gorb, true); });
+    // One bed is not enough for a house that returning crews have overfilled: room must be made there.
+    if (!TryBuyPromo(promo, [&] { return Game().AddGorbWithSlots(*gorb, true); })) SetAsGorbStorage(false);
   };
   Popup().SetNoGorbSpace(Catalogue::gorbReference.at(gorb->SKUcode), BehindPopup(onAnswer));
 }

@@ -7,12 +7,16 @@ namespace {
 class CrowdedMarket : public Journey {
  protected:
   template <class Item>
-  void TryToBuy(int gems) {
-    Prepare([gems](GameManager& game) {
+  void TryToBuy(int gems, int bedsShort = 0) {
+    Prepare([=](GameManager& game) {
       GameData& data = game.gameData;
       data.gold = 5000;
       data.gems = gems;
       while (!game.IsGorbStorageFull()) game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnStorage);
+      for (int extra = 0; extra < bedsShort; ++extra) {
+        const Guid id = game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::Trapping);
+        data.gorbInventory.at(id)->curGorbState = GorbState::OnStorage;
+      }
       data.foodInventory.clear();
       for (int stack = 0; stack < data.foodInventorySize; ++stack) {
         game.AddToStackOrCreateFood(Food(Guid::New(), SKU::Trash_0 + stack, GorbTools::maxStackVal), true);
@@ -42,6 +46,13 @@ TEST_F(CrowdedMarket, ABoughtBedTakesTheOfferedGorb) {
   Restart();
   EXPECT_EQ(State().at("gorbInventory").size(), 11U);
   EXPECT_TRUE(State().at("MarketPromoList").empty());
+}
+
+TEST_F(CrowdedMarket, WhenOneBedIsNotEnoughTheHouseOpensAndNothingIsSpent) {
+  TryToBuy<Gorb>(500, 1);
+  Press("BuySlotBtn");
+  EXPECT_EQ(Panel(), "GorbStorage");
+  EXPECT_EQ(Gems(), 500);
 }
 
 TEST_F(CrowdedMarket, BoughtShelvesTakeTheOfferedFood) {
