@@ -13,10 +13,7 @@ class CrowdedMarket : public Journey {
       data.gold = 5000;
       data.gems = gems;
       while (!game.IsGorbStorageFull()) game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnStorage);
-      for (int extra = 0; extra < bedsShort; ++extra) {
-        const Guid id = game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::Trapping);
-        data.gorbInventory.at(id)->curGorbState = GorbState::OnStorage;
-      }
+      for (int extra = 0; extra < bedsShort; ++extra) game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnStorage);
       data.foodInventory.clear();
       for (int stack = 0; stack < data.foodInventorySize; ++stack) {
         game.AddToStackOrCreateFood(Food(Guid::New(), SKU::Trash_0 + stack, GorbTools::maxStackVal), true);
