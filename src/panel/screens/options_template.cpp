@@ -38,7 +38,8 @@ OptionsHandler& Build(Node& node) {
   options.MusicIcon = AddSwitch(node, {"MusicIcon", "Music"}, Art().MusicIconOn, 5.2f);
   // They lead nowhere yet, so they are gray.
   for (int i = 0; const Entry& entry : kEntries) {
-    const Vec2 at{i % 2 == 0 ? -4.1f : 4.1f, 3.8f - 3.7f * static_cast<float>(i / 2)};
+    const int row = i / 2;
+    const Vec2 at{i % 2 == 0 ? -4.1f : 4.1f, 3.8f - 3.7f * static_cast<float>(row)};
     options.plainEntries.push_back(
         AddTextButton(node, entry.name, ButtonFace::Gray, entry.label, at, {7.4f, 2.7f}, kOrder));
     ++i;
