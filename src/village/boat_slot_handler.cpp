@@ -4,9 +4,11 @@
 
 #include "core/game_manager.h"
 #include "core/gorb_tools.h"
+#include "graphics/boat_sprite_handler.h"
 #include "text/localization_manager.h"
 #include "village/boat_animator.h"
 #include "village/menu_manager.h"
+#include "village/seconds_left.h"
 #include "village/sorcerer_button.h"
 
 namespace brinewick {
@@ -79,7 +81,10 @@ void BoatSlotHandler::ShowRaidingLayout(bool showBoatDeparture) {
   BoatSpriteInstanceAnim->SetTrigger(kBoatDeparts);
   _boatSpriteTweenId = TweenMoveX(boat, BoatLeavingAnimEndPos(), kBoatLeavingAnimLen)
                            .WithEase(Ease::InCubic)
-                           .OnComplete([&boat] { boat.SetActive(false); })
+                           .OnComplete([this, &boat] {
+                             boat.SetActive(false);
+                             boatSpriteInstance->OnBoatLeaveDocksAnimFinished();
+                           })
                            .Id();
 }
 
@@ -89,10 +94,14 @@ void BoatSlotHandler::SailHome() {
   const bool turnsBack = IsTweening(_boatSpriteTweenId);
   CancelTween(_boatSpriteTweenId);
   boat.SetActive(true);
+  boatSpriteInstance->GetNode().SetActive(true);
   const float seconds = kBoatLeavingAnimLen * (turnsBack ? boat.Position().x / BoatLeavingAnimEndPos() : 1);
   _boatSpriteTweenId = TweenMoveX(boat, 0, seconds)
                            .WithEase(turnsBack ? Ease::InOutCubic : Ease::OutCubic)
-                           .OnComplete([this] { BoatWaveSkirt->SetActive(curBoat->seats > kSeatsOfPlainHull); })
+                           .OnComplete([this] {
+                             BoatWaveSkirt->SetActive(curBoat->seats > kSeatsOfPlainHull);
+                             boatSpriteInstance->OnBoatReturnToDocksAnimFinished();
+                           })
                            .Id();
 }
 
@@ -104,7 +113,7 @@ void BoatSlotHandler::StartCountdown() {
 
 void BoatSlotHandler::TickDown() {
   if (_secsToCount <= 0) return CancelCalls();
-  SetNewCountdownValue(_secsToCount - 1);
+  SetNewCountdownValue(NextSecondsLeft(_secsToCount, curBoat->stampToComplete));
   SorcererBtnTxt->SetText(SorcererPrice(*curBoat, _secsToCount, " "));
 }
 

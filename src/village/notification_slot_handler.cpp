@@ -3,6 +3,7 @@
 #include "core/gorb_tools.h"
 #include "engine/log.h"
 #include "village/menu_manager.h"
+#include "village/seconds_left.h"
 
 namespace brinewick {
 namespace {
@@ -47,13 +48,19 @@ void NotificationSlotHandler::ShowAsReady(bool ready) {
 
 void NotificationSlotHandler::StartCountdown(std::int64_t count) {
   ShowAsReady(false);
-  _secsToCount = count + 1;
+  UpdateSecsToCount(count);
+  ++_secsToCount;
   CallRepeating(1, 1, [this] { TickDown(); });
   TickDown();
 }
 
+void NotificationSlotHandler::UpdateSecsToCount(std::int64_t count) {
+  _secsToCount = count;
+  _readyStamp = GameManager::CurTimestampInSecs() + count;
+}
+
 void NotificationSlotHandler::TickDown() {
-  _secsToCount = std::max<std::int64_t>(_secsToCount - 1, 0);
+  _secsToCount = NextSecondsLeft(_secsToCount, _readyStamp);
   if (_secsToCount == 0) CancelCalls();
   countdownTxt->SetText(GorbTools::SecsToDoubleZeroFormat(_secsToCount, false));
 }

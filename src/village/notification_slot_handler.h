@@ -17,7 +17,7 @@ class NotificationSlotHandler : public Component {
   void SetPermanentNotification(EventType eventType, std::int64_t secs);
   /// Shows the slot as ready. `None` clears it.
   void SetEventNotification(EventType eventType);
-  void UpdateSecsToCount(std::int64_t count) { _secsToCount = count; }
+  void UpdateSecsToCount(std::int64_t count);
   void OnMenuNotificationPressed();
   float HalfWidth() const { return slotBg->LocalBounds().Size().x / 2; }
 
@@ -39,6 +39,7 @@ class NotificationSlotHandler : public Component {
   bool _permanent = false;
   bool _countdownFinished = false;
   std::int64_t _secsToCount = 0;
+  std::int64_t _readyStamp = 0;
 };
 
 /// A hidden slot.

@@ -58,15 +58,13 @@ void TrapSlotHandler::ShowOwnedLayout() {
 }
 
 void TrapSlotHandler::SetSorcererBtnPrice() {
-  _secsToTrap = curTrap->stampToComplete - GameManager::CurTimestampInSecs();
-  SorcererBtnTxt->SetText(SorcererPrice(*curTrap, _secsToTrap, ""));
+  UpdateSorcererPrice();
   CallRepeating(kPriceRefreshSecs, kPriceRefreshSecs, [this] { UpdateSorcererPrice(); });
 }
 
+// By the clock, which also decides what is charged, and which runs on while the game is in the background.
 void TrapSlotHandler::UpdateSorcererPrice() {
-  _secsToTrap -= kPriceRefreshSecs;
-  if (_secsToTrap <= 0) return CancelCalls();
-  SorcererBtnTxt->SetText(SorcererPrice(*curTrap, _secsToTrap, ""));
+  SorcererBtnTxt->SetText(SorcererPrice(*curTrap, curTrap->stampToComplete - GameManager::CurTimestampInSecs(), ""));
 }
 
 }  // namespace brinewick

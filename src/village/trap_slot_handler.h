@@ -35,7 +35,6 @@ class TrapSlotHandler : public Component {
   void UpdateSorcererPrice();
 
   MenuManager& _menuManager;
-  std::int64_t _secsToTrap = 0;
 };
 
 /// A slot that waits for its `SetSlot`.

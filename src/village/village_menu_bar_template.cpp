@@ -6,6 +6,8 @@ namespace brinewick {
 namespace {
 
 constexpr Vec2 kBarSize{22.5f, 3.8f};
+constexpr Vec2 kViewButtonAt{4.4f, 3.2f};
+constexpr float kViewButtonScale = 0.75f;
 
 struct MenuEntry {
   const char* name;
@@ -33,6 +35,14 @@ SpriteRenderer& AddMenuButton(Node& bar, const MenuEntry& entry) {
   return *button.face;
 }
 
+// They flank the carousel's dots.
+void AddViewButtons(Node& bar) {
+  Node& previous = bar.AddChild("PreviousView", {-kViewButtonAt.x, kViewButtonAt.y}).SetScale(kViewButtonScale);
+  AddRoundButton(previous, "PreviousViewBtn", Glyph::Previous, {}, 2).button->buttonCode = ButtonCode::PrevMenuView;
+  Node& next = bar.AddChild("NextView", kViewButtonAt).SetScale(kViewButtonScale);
+  AddRoundButton(next, "NextViewBtn", Glyph::Next, {}, 2).button->buttonCode = ButtonCode::NextMenuView;
+}
+
 }  // namespace
 
 VillageMenuBarHandler& MakeVillageMenuBar(Node& parent) {
@@ -43,6 +53,7 @@ VillageMenuBarHandler& MakeVillageMenuBar(Node& parent) {
     bar.BackgroundTopping =
         &AddSprite(root, "menu_bar_trim", {0, kBarSize.y / 2}, {.order = 1}).Tiled({kBarSize.x, 0.7f});
     for (const MenuEntry& entry : kEntries) bar.buttons.push_back(&AddMenuButton(root, entry));
+    AddViewButtons(root);
     return bar;
   });
 }

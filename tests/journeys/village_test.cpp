@@ -49,6 +49,27 @@ TEST_F(VillageJourney, SwipesGoRoundTheRingBothWays) {
   EXPECT_EQ(Panel(), "None");
 }
 
+TEST_F(VillageJourney, TheArrowsTurnTheRingToo) {
+  Start();
+  Press("NextViewBtn");
+  EXPECT_EQ(View(), "Minigames");
+  Press("PreviousViewBtn");
+  Press("PreviousViewBtn");
+  EXPECT_EQ(View(), "trapper");
+}
+
+TEST_F(VillageJourney, CountdownsCatchUpWhenTheMachineHasSlept) {
+  Start();
+  Press("AdReadyBtn");
+  WatchAd();
+  SendRaid();
+  ASSERT_TRUE(Shows("05:00") && Shows("59:"));
+  Skip(130);
+  Wait(1.5f);
+  EXPECT_TRUE(Shows("2:4"));
+  EXPECT_TRUE(Shows("57:"));
+}
+
 TEST_F(VillageJourney, GemsBuyABoatAndATrapAndTheirLackLeadsToTheShop) {
   StartWith(0, 60);
   Press("BoatSlot1/SorcererBtn");
