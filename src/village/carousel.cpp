@@ -69,6 +69,8 @@ bool MenuManager::IsSliding() const { return _movingMenu || SwipeManager::isDrag
 void MenuManager::CycleMainMenu(bool next, bool bypassAutoCycle) {
   if (_movingMenu || (isAutoCycling && !bypassAutoCycle)) return;
   _movingMenu = true;
+  // However the change began, no finger may take hold of the camera while it slides.
+  SwipeManager::onTransition = true;
   if (next != (_toPosX > 0)) SetTransCam(next);
   _cycleMenuTweenId = TweenMoveX(*mainCamera, _toPosX, GorbTools::SecsTotransitionCarousels)
                           .WithEase(Ease::OutCubic)
