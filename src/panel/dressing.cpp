@@ -5,7 +5,6 @@
 #include "graphics/gorb_sprite_handler.h"
 #include "panel/gorb_panel_handler.h"
 #include "panel/screens.h"
-#include "text/localization_manager.h"
 #include "views/gorb_popup_handler.h"
 
 namespace brinewick {
@@ -21,7 +20,6 @@ void GorbPanelHandler::ShowEditor(bool forSale) {
   showingMarketCosmeticsInStorage = forSale;
   Show(*editCosmeticHandler, true);
   editCosmeticHandler->SetLayout(DressedItem(), PanelMode::None, false);
-  bottomAreaTitle->SetText(UiText("Generic", "InstructionEquip"));
   Show(*bottomBtn, forSale);
   SetLayoutItems(curMode == PanelMode::EditBoat ? ItemType::BoatCosmetic : ItemType::GorbCosmetic, true, false);
   UpdateCosmeticsOnPanel();

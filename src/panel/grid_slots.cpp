@@ -7,9 +7,26 @@
 #include "views/item_slot_handler.h"
 
 namespace brinewick {
+namespace {
+
+/// What stands over a grid that lists nothing, in place of the advice to tap.
+std::string_view EmptyGridKey(ItemType listed, bool forSale) {
+  if (listed == ItemType::Gorb) return "EmptyHouse";
+  if (listed == ItemType::Food) return "EmptyLarder";
+  return forSale ? "EmptyStall" : "EmptyWardrobe";
+}
+
+}  // namespace
 
 void GorbPanelHandler::FillGrid() {
   _gridItems = ListGridItems();
+  // The crew and the offers keep a line of their own there.
+  if (curMode != PanelMode::SelectCrew && curMode != PanelMode::MarketPromos) {
+    const std::string_view advice = DressedItem() ? "InstructionEquip" : "InstructionView";
+    bottomAreaTitle->SetText(
+        UiText("Generic", _gridItems.empty() ? EmptyGridKey(_curItemType, IsBuyingCosmetics()) : advice));
+  }
+
   // A storage has one more row, for the button that enlarges it.
   const int spaces = CountStorageSpaces();
   UpdateMaxPage(spaces > 0 ? spaces + kColumns : static_cast<int>(_gridItems.size()));

@@ -6,7 +6,6 @@ namespace brinewick {
 
 void GorbPanelHandler::SetAsMarketPromos() {
   BeginGridMode(PanelMode::MarketPromos);
-  SetTopTitle("", {3.76f, 5.72f}, palette::kMoss);
   UpdateTwoCurrenciesBottomBtnTxt(0, 0);
   if (Game().SecsToMarketRefresh() <= 0) Game().RerollPromos();
   Show(*marketHandler, true);

@@ -27,7 +27,8 @@ constexpr Section kSections[] = {
     {"MainMenu", "OptionsTxt ShopTxt CatalogTxt MapTxt"},
     {"Generic",
      "ConfirmPanelTitle BuyBtn SellBtn InstructionEquip InstructionView ClaimBtn ManageBtn FeedBtn TabsMoreBtn "
-     "DuplicateBtn CurrencyGold CurrencyGem ConfirmPanelBtn TimeUnitSeconds TimeUnitMinutes TimeUnitHours"},
+     "DuplicateBtn CurrencyGold CurrencyGem ConfirmPanelBtn TimeUnitSeconds TimeUnitMinutes TimeUnitHours "
+     "EmptyHouse EmptyLarder EmptyWardrobe EmptyStall"},
     {"Ads", "ErrorPanelTitle ErrorAdNetwork ErrorNetwork"},
     {"Village", "MarketBtn HouseBtn FoodBtn QuestsBtn PlayBtn"},
     {"Village Traps", "HireBtn BuyCageBtn CageHiringTxt BuyCageConfirmPanelInstruction"},

@@ -67,6 +67,10 @@ TEST_F(DressingJourney, AGorbIsRenamedAndDressedInWhatIsOwnedAndBought) {
 TEST_F(DressingJourney, ABoatIsRenamedAndDressedInWhatIsOwnedAndBought) {
   StartWithGold(100);
   Press("BoatSlot0/EditBtn");
+  Press("GridTab2");
+  EXPECT_TRUE(Shows("None of these yet")) << "No sail is owned.";
+  Press("GridTab1");
+  EXPECT_TRUE(Shows("Tap to choose"));
   Rename(FirstBoat().at("itemName"), "The Soggy Biscuit");
   Rename("The Soggy Biscuit", std::string(26, 'W'));
   Press("Grid/Slot0/SlotBtn");
