@@ -80,6 +80,8 @@ Puppet BuildPuppet(Node& node) {
   gorb->headCosmetic = SKU::Cosmetic_Head_0;
   gorb->bodyCosmetic = SKU::Cosmetic_Body_7;
   view.SetAsGorb(gorb, false);
+  // It sits on its tail, which would hide the guest beside it.
+  Show(view.Part(GorbPart::Tail), false);
 
   Node& canvas = *view.Part(GorbPart::Head).GetNode().Parent();
   Node& shoulder = canvas.AddChild("Shoulder", kShoulder);

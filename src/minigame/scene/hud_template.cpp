@@ -48,8 +48,8 @@ void AddClock(Node& hud, DrinkingContestGame& game) {
   Node& node = hud.AddChild("Clock", {0, kRowY});
   Node& face = AddPill(node, "Face", {}, {7.2f, 2.7f}, kHud, palette::kInk).GetNode();
   AddSprite(face, "Hourglass", GetSprite("contest_hourglass"), {-2.15f, 0}, kHud + 1);
-  Text& time = AddLabel(face, "TimeTxt", "", {0.85f, 0}, {4.4f, 2.4f}, kHud + 1, Caption(84));
-  ShowTicks(game.GameCountdownTimer(), time, std::make_unique<ClockLikeTimeFormatter>(false));
+  Text& time = AddLabel(face, "TimeTxt", "", {0.85f, 0}, {4.4f, 2.4f}, kHud + 1, Caption(78));
+  ShowTicks(game.GameCountdownTimer(), time, std::make_unique<ClockLikeTimeFormatter>());
 
   auto& animator = node.Add<Animator>();
   const Popping states = AddPopping(animator, face);

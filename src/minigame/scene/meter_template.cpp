@@ -9,6 +9,7 @@ using enum Ease;
 
 constexpr Vec2 kMeterAt{0, -11.2f};
 constexpr Vec2 kBarSize{18, 2.2f};
+constexpr Vec2 kMainPrizeAt{-5, -4.6f}, kLastExtraAt{3, -4.6f};
 /// The middle of the frame's opening lies a little above that of the frame.
 constexpr float kFrameY = -0.12f;
 
@@ -114,11 +115,15 @@ void AddMeterView(Node& root, DrinkingContestGame& game, ContestChallenges& chal
   SpriteRenderer& bar = AddSliced(view, "Bar", GetSprite("RoundedBand"), {}, kBarSize, kBar, palette::kInk);
   SpriteRenderer& selector = AddSliced(view, "Selector", GetSprite("contest_selector"), {}, {1, 2.8f}, kSelector);
   Node& pointer = AddSprite(selector.GetNode(), "Pointer", GetSprite("contest_pointer"), {0, 1.3f}, kMedal).GetNode();
-  PrizeUI& mainPrize = AddPrizeIcon(view, "MainPrize", {-5.2f, -4.6f});
-  PrizeUI& lastExtra = AddPrizeIcon(view, "LastExtra", {2.9f, -4.6f});
+  PrizeUI& mainPrize = AddPrizeIcon(view, "MainPrize", kMainPrizeAt);
+  PrizeUI& lastExtra = AddPrizeIcon(view, "LastExtra", kLastExtraAt);
   auto& ui = view.Add<PowerMeterUI>(meter, PowerMeterUI::Parts{bar, selector, mainPrize, lastExtra, AddZone});
   ui.prizeZonesSortingOrderStart = kZones;
   ui.failColor = palette::kRed;
+  // A prize that has no other beside it stands in the middle.
+  meter.OnPowerSelectorMoveStarted.Add([&meter, &main = mainPrize.GetNode()](float) {
+    main.SetX(meter.PrizeZones().size() > 1 ? kMainPrizeAt.x : (kMainPrizeAt.x + kLastExtraAt.x) / 2);
+  });
 
   Node& winnings = AddSortedGroup(node, "Winnings", {}, kMeter);
   AddWinning(winnings, selector.GetNode(), challenges.beer, 0);
