@@ -1,5 +1,6 @@
 #include "views/buttons.h"
 #include "views/crew_slot_handler.h"
+#include "views/name_label.h"
 
 namespace brinewick {
 
@@ -7,6 +8,7 @@ CrewSlotHandler& MakeCrewSlot(Node& parent, std::string name) {
   Node& node = parent.AddChild(std::move(name));
   auto& seat = node.Add<CrewSlotHandler>();
   seat.GorbNameTxt = &AddLabel(node, "GorbNameTxt", "", {0, 2.45f}, {3.7f, 1}, 9, {.size = fonts::kSmall});
+  seat.GorbNameTxt->style.smallestScale = kSmallestNameScale;
   seat.GorbSlotBg = AddIconButton(node, "Seat", Art().SmallSlotBg, {}, 6, [&seat] { seat.OnCrewSlotPressed(); }).face;
   seat.SlotBgTxt = &AddLabel(seat.GorbSlotBg->GetNode(), "SlotBgTxt", "", {0.05f, 0.15f}, {2.7f, 2.5f}, 7);
   seat.GorbSprite = &AddGorbView(node, {}, 0.33f, 8);

@@ -1,6 +1,7 @@
 #include "graphics/gorb_sprite_handler.h"
 #include "views/buttons.h"
 #include "views/item_slot_handler.h"
+#include "views/name_label.h"
 
 namespace brinewick {
 
@@ -31,6 +32,7 @@ void ItemSlotHandler::AddNamePlates() {
   ClaimLootItemNameTxt = &AddLabel(GetNode(), "ItemNameTxt", "", {0.1f, 3.15f}, {7, 1}, 6);
   ClaimLootBlobGorbNameTxt =
       &AddLabel(GetNode(), "GorbNameTxt", "", {1.85f, 3.2f}, {3.7f, 1.3f}, 6, {.align = Align::Left});
+  ClaimLootBlobGorbNameTxt->style.smallestScale = kSmallestNameScale;
   _crewFace = &AddGorbView(GetNode(), {-1.327f, 3}, 0.33f, 8);
   _crewFace->ShowOnlyGorbHead(true);
 }

@@ -52,8 +52,9 @@ std::string Monkey::Press() {
   // The less worn of two, or the buttons that are always there would keep it from ever getting deep.
   const SeenButton& one = AnyOf(_buttons, _random);
   const SeenButton& other = AnyOf(_buttons, _random);
-  const SeenButton& button = _presses[one.path] <= _presses[other.path] ? one : other;
-  ++_presses[button.path];
+  const auto wear = [this](const SeenButton& seen) -> int& { return _presses[{ItemPanelBase::curMode, seen.path}]; };
+  const SeenButton& button = wear(one) <= wear(other) ? one : other;
+  ++wear(button);
   _game.Tap(button.point);
   return "press " + button.path;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/random.h"
 #include "playtest/sight.h"
+#include "views/panel_mode.h"
 
 namespace brinewick {
 
@@ -48,7 +49,7 @@ class Monkey {
   HeadlessGame& _game;
   Random _random;
   std::vector<SeenButton> _buttons;
-  std::map<std::string, int> _presses;
+  std::map<std::pair<PanelMode, std::string>, int> _presses;
   std::deque<std::string> _lastActions;
   std::map<std::string, int> _visits;
   std::set<std::string> _unfit;
