@@ -16,7 +16,8 @@ namespace {
 constexpr IVec2 kSize{540, 960};
 constexpr int kFrames = 200;
 constexpr int kOpeningFrames = 10;
-constexpr double kIntroSeconds = 6;
+/// Longer than the intro, and than the contest counts down.
+constexpr double kSettleSeconds = 6;
 
 HeadlessOptions OptionsFor(const TemporaryDirectory& data) {
   Log::PrintFrom(LogType::Error);
@@ -68,11 +69,11 @@ void Steady(benchmark::State& state, void (*open)(HeadlessGame&)) {
   const double yardstick = SpriteSceneFrameMs();
   const TemporaryDirectory data;
   HeadlessGame game(OptionsFor(data));
-  game.Wait(kIntroSeconds);
+  game.Wait(kSettleSeconds);
   MeasureFrames(game.GetEngine(), game.GetDisplay(), kOpeningFrames);
   open(game);
   const double opening = SlowestOpeningUpdateMs(game);
-  game.Wait(2);
+  game.Wait(kSettleSeconds);
 
   for ([[maybe_unused]] auto run : state) {
     const FrameCost cost = MeasureFrames(game.GetEngine(), game.GetDisplay(), kFrames);
