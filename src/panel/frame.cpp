@@ -44,12 +44,11 @@ void GorbPanelHandler::BeginMode(PanelMode mode) {
   Show(*this, true);
 }
 
-void GorbPanelHandler::BeginGridMode(PanelMode mode, std::string_view instructionKey) {
+void GorbPanelHandler::BeginGridMode(PanelMode mode) {
   BeginMode(mode);
   topArea->SetActive(true);
   bottomArea->SetActive(true);
   boatFullBanner->SetActive(false);
-  bottomAreaTitle->SetText(UiText("Generic", instructionKey));
 }
 
 void GorbPanelHandler::BeginOverlayMode(PanelMode mode) {

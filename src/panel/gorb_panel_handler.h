@@ -276,7 +276,7 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
 
   // frame.cpp: a mode begins from a bare frame, so that nothing is left of the one before.
   void BeginMode(PanelMode mode);
-  void BeginGridMode(PanelMode mode, std::string_view instructionKey = "InstructionView");
+  void BeginGridMode(PanelMode mode);
   void BeginOverlayMode(PanelMode mode);
   void HideScreens();
   void ClearTopArea();
