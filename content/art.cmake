@@ -7,8 +7,7 @@ set(atlas ${BRINEWICK_CONTENT_DIR}/art/atlas.json)
 file(CONFIGURE OUTPUT art_sources.txt CONTENT "${art_sources}")
 
 add_custom_command(OUTPUT ${atlas} DEPENDS bake ${art_sources} ${CMAKE_CURRENT_BINARY_DIR}/art_sources.txt
-  # The SVG library's locks are invisible to the thread sanitizer, which would take its every call for a race.
-  COMMAND ${CMAKE_COMMAND} -E env TSAN_OPTIONS=report_bugs=0 $<TARGET_FILE:bake>
+  COMMAND bake
     art ${CMAKE_CURRENT_SOURCE_DIR}/art ${BRINEWICK_CONTENT_DIR}/art ${CMAKE_CURRENT_BINARY_DIR}/art_cache
   COMMENT "Baking the art")
 add_custom_target(content_art DEPENDS ${atlas})
