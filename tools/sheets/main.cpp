@@ -93,7 +93,8 @@ void WritePages(Display& display, const std::vector<Exhibit>& exhibits, float sc
     Engine engine(display.GetScreen());
     engine.SceneRoot().AddChild("Camera").Add<Camera>(Color::Hex(0xCED9D7));
     for (long cell = 0; cell < std::min(cells, count - first); ++cell) {
-      const Vec2 at{(cell % columns + 0.5f) * step - kPage.x / 2, kPage.y / 2 - (cell / columns + 0.5f) * step};
+      const long row = cell / columns;
+      const Vec2 at{(cell % columns + 0.5f) * step - kPage.x / 2, kPage.y / 2 - (row + 0.5f) * step};
       exhibits[first + cell](engine.SceneRoot().AddChild("Cell", at).SetScale(scale));
     }
     WritePng(fmt::format("{}_{:02}.png", stem, first / cells + 1), display.Capture(engine));
