@@ -14,6 +14,11 @@ bool IsAmount(int amount) { return amount >= 0 && amount < kAbsurdAmount; }
 
 bool IsFood(SKU code) { return Catalogue::foodReference.contains(code); }
 
+bool IsUnlockableWorld(SKU code) {
+  const MapNodeObject* world = Catalogue::mapReference.Find(code);
+  return world && !world->isSpecial;
+}
+
 bool IsWornAs(CosmeticType type, SKU code) { return code == SKU::None || GorbTools::SKUToCosmeticType(code) == type; }
 
 bool IsSoundFood(const Food* food) { return food && IsFood(food->SKUcode) && IsAmount(food->stack); }
@@ -74,7 +79,7 @@ bool IsSoundWardrobe(const GameData& data) {
 
 bool IsSound(const GameData& data) {
   return data.gorbInventorySize < kAbsurdAmount && data.foodInventorySize < kAbsurdAmount &&
-         all_of(data.sightedFood, IsFood) && IsSoundWardrobe(data) &&
+         all_of(data.sightedFood, IsFood) && all_of(data.unlockedMaps, IsUnlockableWorld) && IsSoundWardrobe(data) &&
          IsSoundInventory(data.gorbInventory, [](const Gorb& gorb) { return IsSoundGorb(&gorb); }) &&
          IsSoundInventory(data.foodInventory, [](const Food& food) { return IsSoundFood(&food); }) &&
          IsSoundInventory(data.boatInventory, [&](const Boat& boat) { return IsSoundBoat(boat, data); }) &&
