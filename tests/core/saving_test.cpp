@@ -59,11 +59,15 @@ TEST_F(SavingTest, ADamagedSaveIsSetAsideAndNeverRead) {
   const std::string good = Contents(path);
   std::string flipped = good;
   flipped[good.size() / 2] ^= 1;
+  Data().unlockedMaps.push_back(SKU::Gorb_0);
+  const std::string unknownWorld = EncodeGameData(Data());
+  Data().unlockedMaps.pop_back();
   FirstBoat().gorbsAboard.push_back(Guid::New());
   const std::pair<std::string, const char*> kCases[] = {{flipped, ".unreadable-1"},
                                                         {good.substr(0, good.size() - 1), ".unreadable-2"},
                                                         {"a shopping list", ".unreadable-3"},
-                                                        {EncodeGameData(Data()), ".unreadable-4"}};
+                                                        {EncodeGameData(Data()), ".unreadable-4"},
+                                                        {unknownWorld, ".unreadable-5"}};
   for (const auto& [bytes, suffix] : kCases) {
     WriteWholeFile(path, bytes);
     Restart();
