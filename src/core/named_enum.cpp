@@ -18,6 +18,7 @@ EnumTable::EnumTable(std::string_view declaration) {
     const std::size_t equals = member.find('=');
     if (equals != std::string_view::npos) value = ParseNumber<int>(member.substr(equals + 1)).value();
     _members.push_back({Trim(member.substr(0, equals)), value++});
+    _valueByName.emplace(_members.back().name, _members.back().value);
   }
 }
 
@@ -27,12 +28,13 @@ std::string_view EnumTable::NameOf(int value) const {
 }
 
 std::optional<int> EnumTable::ValueOf(std::string_view name, LetterCase letterCase) const {
-  for (const Member& member : _members) {
-    if (letterCase == LetterCase::Exact ? member.name == name : std::ranges::equal(member.name, name, SameLetter)) {
-      return member.value;
-    }
+  if (letterCase == LetterCase::Exact) {
+    const auto found = _valueByName.find(name);
+    return found == _valueByName.end() ? std::nullopt : std::optional(found->second);
   }
-  return std::nullopt;
+  const auto found = std::ranges::find_if(
+      _members, [&](const Member& member) { return std::ranges::equal(member.name, name, SameLetter); });
+  return found == _members.end() ? std::nullopt : std::optional(found->value);
 }
 
 }  // namespace brinewick

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 /// Declares an enumeration whose member names are also texts of the data sheets, the log and the text tree.
@@ -28,6 +29,8 @@ class EnumTable {
     int value;
   };
   std::vector<Member> _members;
+  // The data sheets name every row by its code, so an exact name is found without walking the members.
+  std::unordered_map<std::string_view, int> _valueByName;
 };
 
 template <class E>
