@@ -32,6 +32,9 @@ struct GorbObject : GenericObject {
 
 /// One coat of a race. It has the code of its kind.
 struct GorbObjectVariant : GenericObject {
+  // All the coats of a race share its code, so they are told apart by their table, never by comparing them.
+  bool operator==(const GorbObjectVariant&) const = delete;
+
   GorbRace gorbRace = GorbRace::None;
   GorbVariant gorbVariant = GorbVariant::A;
   std::string flavorTxt;

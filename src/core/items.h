@@ -10,16 +10,17 @@
 
 namespace brinewick {
 
-/// Something the player can own. It names its catalogue entry by `SKUcode`.
+/// Something the player can own. It names its catalogue entry by `SKUcode`, and is the same thing as another of that
+/// code; items with an identity of their own compare by it instead.
 struct GenericItem : BaseObject {
   virtual ~GenericItem() = default;
+  bool operator==(const GenericItem& other) const { return SKUcode == other.SKUcode; }
 };
 
 /// An owned cosmetic. One of each is enough to dress the whole village.
 struct Cosmetic : GenericItem {
   Cosmetic() = default;
   explicit Cosmetic(SKU cosRef);
-  bool operator==(const Cosmetic& other) const { return SKUcode == other.SKUcode; }
 
   CosmeticType cosmeticType = CosmeticType::None;
 };
