@@ -65,9 +65,37 @@ TEST_F(CatalogueTest, OnlyRowsInAKnownSectionAfterTheStartCount) {
   EXPECT_EQ(hat.cosmeticEarMode, CosmeticEarMode::LeftOnly);
 }
 
+TEST_F(CatalogueTest, WorldsCountFromTheStartAndOnlySpecialOnesAreFree) {
+  Catalogue::ClearCatalogue();
+  Catalogue::LoadMapSheet(R"(>>,Worlds
+,World_4,early,1,1,1,Gold
+**
+>>,Worlds
+,World_0,first,300,1,0,Trash
+,World_1,dear,900,2,lots,Green
+,World_0,again,60,3,5,Meat
+--
+,World_2,closed,1,1,1,Meat
+>>,Special
+,World_Special_Gold_0,hoard,1200,x,999,Gold
+,World_Special_Gems_0,cave,1800,1,,Gems)");
+
+  EXPECT_THAT(TakeErrors(), ElementsAre("Failed to parse a map unlock price to int.\nValue string: lots",
+                                        "Failed to parse an object value to float.\nValue string: x"));
+  std::vector<std::tuple<SKU, bool, float, int, int, LootType>> worlds;
+  for (const auto& [code, world] : Catalogue::mapReference) {
+    worlds.emplace_back(code, world.isSpecial, world.raidTime, world.tierLvl, world.unlockPrice, world.lootType);
+  }
+  EXPECT_THAT(worlds, ElementsAre(std::tuple(SKU::World_0, false, 60.f, 3, 5, LootType::Meat),
+                                  std::tuple(SKU::World_1, false, 900.f, 2, 0, LootType::Green),
+                                  std::tuple(SKU::World_Special_Gold_0, true, 1200.f, 0, -1, LootType::Gold),
+                                  std::tuple(SKU::World_Special_Gems_0, true, 1800.f, 1, -1, LootType::Gems)));
+}
+
 TEST_F(CatalogueTest, AMalformedRowStopsTheLoad) {
-  for (const char* sheet : {"**\n>>,Food_Meat\n,Meat_0,short,1", "**\n>>,Gorb_Variant\n,Gorb_0,0,,On",
-                            "**\n>>,Gorb_Variant\n,Trash_0,0,,On"}) {
+  for (const char* sheet :
+       {"**\n>>,Food_Meat\n,Meat_0,short,1", "**\n>>,Gorb_Variant\n,Gorb_0,0,,On",
+        "**\n>>,Gorb_Variant\n,Trash_0,0,,On", "**\n>>,Cosmetic_Misc\n,Cosmetic_Misc_0,m,1,No,No,1,0,0"}) {
     EXPECT_THROW(Catalogue::LoadItemSheet(sheet), std::runtime_error) << sheet;
   }
 }

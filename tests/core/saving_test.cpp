@@ -125,6 +125,7 @@ TEST_F(SavingTest, AnActionWritesOnce) {
 
 TEST_F(SavingTest, LoadingRepairsWhatIsMissing) {
   Data().foodInventorySize = 5;
+  Data().gorbInventorySize = 25;
   Data().unlockedMaps.clear();
   FirstBoat().seats = 0;
   Game().AddToStackOrCreateFood(Food({}, SKU::Meat_1, 1), false);
@@ -132,8 +133,32 @@ TEST_F(SavingTest, LoadingRepairsWhatIsMissing) {
   Game().SaveGameFile();
   Restart();
   EXPECT_EQ(Data().foodInventorySize, 10);
+  EXPECT_EQ(Data().gorbInventorySize, 25);
   EXPECT_TRUE(Data().IsMapUnlocked(SKU::World_0));
   EXPECT_TRUE(Data().IsFoodSighted(SKU::Meat_1));
+}
+
+TEST_F(SavingTest, AGorbAwayOnATrapIsNeitherSightedNorReplaced) {
+  const Guid first = FirstGorb().UniqueID;
+  Game().AddGold(50);
+  ASSERT_TRUE(Game().TryTrapNewGorb(FirstTrap().UniqueID, SKU::Gorb_0, {}));
+  Data().gorbInventory.erase(first);
+  Data().sightedGorbs.clear();
+  Game().SaveGameFile();
+  Restart();
+  ASSERT_THAT(Data().gorbInventory, SizeIs(1));
+  EXPECT_EQ(FirstGorb().curGorbState, GorbState::Trapping);
+  EXPECT_FALSE(Game().IsGorbSighted(GorbRace::Stripel_I, GorbVariant::None));
+}
+
+TEST_F(SavingTest, InsideTheEditorOnlyTheResetWrites) {
+  host->isEditor = true;
+  Restart();
+  const std::string path = Game().gameFilePath;
+  Game().AddGold(40);
+  EXPECT_EQ(DecodeGameData(Contents(path)).gold, 0);
+  Game().DebugResetGorbData();
+  EXPECT_EQ(DecodeGameData(Contents(path)).gorbInventory.begin()->first, FirstGorb().UniqueID);
 }
 
 TEST_F(SavingTest, LeavingTheTutorialHalfDoneStartsAfresh) {
