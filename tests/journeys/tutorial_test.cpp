@@ -168,6 +168,14 @@ TEST_F(Tutorial, AVillageThatLostItsSettingsIsKept) {
   EXPECT_EQ(Gold(), 345);
 }
 
+TEST_F(Tutorial, OffersItsOwnRaidOnADayThatASpecialRaidWasSent) {
+  // 15 June, the day that the village was last sent on a special raid before it was begun anew.
+  settings = {{"lastSpecialRaidDay", 166}};
+  Start();
+  EXPECT_EQ(PlayToTheEnd(), kStepCount);
+  ExpectFinished();
+}
+
 class InterruptedTutorial : public Tutorial, public testing::WithParamInterface<int> {};
 
 TEST_P(InterruptedTutorial, StartsAfreshAndCanBeFinished) {

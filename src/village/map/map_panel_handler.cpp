@@ -103,7 +103,9 @@ void MapPanelHandler::AddWorldNodes() {
 void MapPanelHandler::ShowSpecialRaid() {
   for (const EventNode& event : _eventNodes) event.nodeObj->SetNode(nullptr, {}, false);
   GameManager& game = GameManager::Instance();
-  if (!game.isLastSpecialRaidValid()) return;
+  // Sending the tutorial's raid records no day, so a village begun anew on the day of a special raid still gets it.
+  const bool isTutorialRaid = !game.RolledSpecialMaps.empty() && game.RolledSpecialMaps.back() == LootType::Tutorial;
+  if (!isTutorialRaid && !game.isLastSpecialRaidValid()) return;
   if (game.RolledSpecialMaps.empty()) game.GenerateNewSpecialMap();
   SetNodeForEvent(game.RolledSpecialMaps.back());
 }
