@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "core/village_screen.h"
 #include "engine/scene/node.h"
+#include "foundation/bridges/game_state_bridges.h"
 
 namespace brinewick {
 namespace {
@@ -51,11 +52,14 @@ void AddVillageAudio(Node& scene) {
   node.Add<VillageAmbientSoundChanger>(VillageAmbience());
   PlayOn(node, GameManager::OnGoldAdded, sounds::kGoldGained);
   PlayOnPayment(node, GameManager::OnGoldSpent, sounds::kGoldSpent);
-  PlayOn(node, GameManager::OnGemsAdded, sounds::kGemsGained);
-  PlayOnPayment(node, GameManager::OnGemsSpent, sounds::kGemsSpent);
   PlayOn(node, GameManager::OnRaidStartedEvent, sounds::kRaidStarted);
   PlayOn(node, GameManager::OnRaidCompletedEvent, sounds::kRaidCompleted);
   PlayOn(node, VillageScreen::OnVillageModeChanging, sounds::kViewChange);
+}
+
+void PlayGemSounds(GemsQtyChangeEventsListener& gems) {
+  PlayOn(gems.GetNode(), gems.OnGemsAdded, sounds::kGemsGained);
+  PlayOnPayment(gems.GetNode(), gems.OnGemsSpent, sounds::kGemsSpent);
 }
 
 void AddContestMusic(Node& scene) { AddBackground(scene, music::kContest); }

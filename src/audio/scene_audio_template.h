@@ -3,10 +3,14 @@
 namespace brinewick {
 
 class Node;
+class GemsQtyChangeEventsListener;
 
 /// Gives a scene the village's music, the ambience of its views, and the sounds of what happens there:
-/// gold and gems gained and spent, raids leaving and returning, the view changing.
+/// gold gained and spent, raids leaving and returning, the view changing.
 void AddVillageAudio(Node& scene);
+
+/// Sounds the gems gained and spent that the bridge brings into its scene, for as long as it is enabled.
+void PlayGemSounds(GemsQtyChangeEventsListener& gems);
 
 /// Gives a scene the contest's music.
 void AddContestMusic(Node& scene);

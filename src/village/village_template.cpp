@@ -5,6 +5,7 @@
 #include "audio/sounds.h"
 #include "core/game_manager.h"
 #include "engine/host.h"
+#include "foundation/bridges/game_state_bridges.h"
 #include "foundation/bridges/gameplay_pause.h"
 #include "foundation/bridges/village_mode_on_return.h"
 #include "foundation/gestures/swipe_manager.h"
@@ -80,7 +81,9 @@ void AddCameraAndBars(MenuManager& village) {
   camera.AddChild("Swipes").Add<SwipeManager>(village);
   village.mainCamera = &camera;
   village.currencyPosSetter = &MakeCurrencyBar(camera, kCurrencySorting);
+  // The top bar, where the notification slots hang, carries the village's bridge of gems.
   village.notificationBar = &AddSortedGroup(camera, "Notifications", {0, 16.9f}, 0, SortingLayer::Hud);
+  PlayGemSounds(village.notificationBar->Add<GemsQtyChangeEventsListener>());
   village.villageMenuBarHandler = &MakeVillageMenuBar(camera);
   if (Host::Get().isDebugBuild) MakeDeveloperPanel(camera, village);
 }

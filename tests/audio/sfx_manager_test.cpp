@@ -6,6 +6,7 @@
 #include "audio/sounds.h"
 #include "audio/village_ambient_sound.h"
 #include "core/game_manager.h"
+#include "foundation/bridges/game_state_bridges.h"
 
 namespace brinewick {
 namespace {
@@ -39,11 +40,12 @@ TEST_F(SFXManagerTest, ANinthGroupInOneFrameIsDropped) {
   EXPECT_NEAR(Level(kLow), 8, 0.3);
 }
 
-TEST_F(SFXManagerTest, APaymentInGoldIsHeardAsGoldAlone) {
+TEST_F(SFXManagerTest, APaymentIsHeardInItsOwnCurrencyAlone) {
   for (const auto& [sound, tone] : {std::pair{&sounds::kGoldSpent, kLow}, {&sounds::kGemsSpent, kHigh}}) {
     AddTone({sound->Clip(), tone.hertz, tone.seconds});
   }
   Scene().Instantiate("Village", AddVillageAudio);
+  PlayGemSounds(Scene().AddChild("TopBar").Add<GemsQtyChangeEventsListener>());
   Scene().GetInChildren<VillageAmbientSoundChanger>()->SetEnabled(false);
   BackgroundMusicPlayer::Instance()->Mute(true);
   GameManager::OnGoldSpent.Invoke(-20, 20, 0);
@@ -51,6 +53,10 @@ TEST_F(SFXManagerTest, APaymentInGoldIsHeardAsGoldAlone) {
   Settle();
   EXPECT_GT(Level(kLow), 0.7);
   EXPECT_LT(Level(kHigh), 0.1);
+  // The gems are sounded from the top bar's bridge.
+  GameManager::OnGemsSpent.Invoke(-5, 5, 0);
+  Settle();
+  EXPECT_GT(Level(kHigh), 0.7);
 }
 
 TEST_F(SFXManagerTest, AFullPoolDropsSoundsUntilTheCleanUp) {

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/render/camera.h"
+#include "foundation/bridges/game_state_bridges.h"
 #include "support/engine_test.h"
 #include "views/currency_bar.h"
 #include "views/gorb_popup_handler.h"
@@ -135,6 +136,20 @@ TEST_F(VillageScreenTest, ADockButtonReportsOnlyAPressThatEndsOnIt) {
 
   InputManager::ProcessInput(ButtonCode::MapMenuBar);
   EXPECT_FALSE(village->IsMapOpen()) << "codes are ignored under the popup";
+}
+
+TEST_F(VillageScreenTest, TheNotificationsHangFromTheBarThatBringsInTheGems) {
+  Node& bar = *Notifications(EventType::DailyRewardReady).at(0)->GetNode().Parent();
+  auto* gems = bar.Get<GemsQtyChangeEventsListener>();
+  ASSERT_NE(gems, nullptr);
+  std::vector<std::array<int, 3>> added, spent;
+  gems->OnGemsAdded.Add(bar, [&](int change, int from, int to) { added.push_back({change, from, to}); });
+  gems->OnGemsSpent.Add(bar, [&](int change, int from, int to) { spent.push_back({change, from, to}); });
+  const int before = game.gameData.gems;
+  game.AddGems(3);
+  game.AddGems(-2);
+  EXPECT_THAT(added, ElementsAre(std::array{3, before, before + 3}));
+  EXPECT_THAT(spent, ElementsAre(std::array{-2, before + 3, before + 1}));
 }
 
 TEST_F(VillageScreenTest, ThePictureAndWhatHangsAtTheEdgesFollowAResizedWindow) {
