@@ -1,9 +1,11 @@
 #include "core/game_manager.h"
 #include "foundation/ui/game_button.h"
+#include "graphics/gorb_sprite_handler.h"
 #include "minigame/contest_animations.h"
 #include "minigame/contest_template.h"
 #include "minigame/drinking_contest_game.h"
 #include "support/engine_test.h"
+#include "views/currency_bar.h"
 #include "views/minigame_menu.h"
 
 namespace brinewick {
@@ -183,6 +185,45 @@ TEST_F(ContestTest, GoingAwayPausesAndSavesAndSoDoesQuitting) {
   engine.reset();
   GameManager::DestroyInstance();
   EXPECT_EQ(Saved().gems, gems + 2);
+}
+
+TEST_F(ContestTest, TheHallAnswersTheCountTheRoundsAndTheTaps) {
+  const auto named = [this](std::string_view name) -> Node& {
+    for (const Renderer* sprite : Scene().GetAllInChildren<Renderer>()) {
+      if (sprite->GetNode().Name() == name) return sprite->GetNode();
+    }
+    throw std::runtime_error("Nothing is so named.");
+  };
+  const auto views = Scene().GetAllInChildren<GorbSpriteHandler>();
+  const Node& guest =
+      *(*std::ranges::find_if(
+            views, [](const GorbSpriteHandler* view) { return view->GetNode().Parent()->Name() == "Guest"; }))
+           ->GetNode()
+           .Parent();
+  RunTo<StartCountdown>();
+  RunSeconds(1);
+  EXPECT_NE(guest.Rotation(), 0);
+
+  RunTo<Playing>();
+  const Node& zone = named("Zone");
+  EXPECT_LT(zone.Scale().x, 0.5f);
+  EXPECT_EQ(guest.Rotation(), 0);
+  RunSeconds(0.3f);
+  EXPECT_EQ(zone.Scale().x, 1);
+
+  const Node& selector = named("Selector");
+  Play(true);
+  RunSeconds(0.05f);
+  EXPECT_LT(selector.Scale().y, 0.9f);
+  RunSeconds(0.3f);
+  EXPECT_EQ(selector.Scale().y, 1);
+
+  // Coming back to the hall brings the counters back to the edges.
+  auto& bar = *Scene().GetInChildren<TopCurrencyPosSetter>();
+  bar.SetHidePos();
+  game->SetEnabled(false);
+  game->SetEnabled(true);
+  EXPECT_FLOAT_EQ(bar.GemsGroup->Position().x, bar.GetBorderPosX());
 }
 
 TEST_F(ContestTest, TheDrinkerTellsWhatItsClipsShow) {

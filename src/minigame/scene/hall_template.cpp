@@ -25,6 +25,7 @@ constexpr std::array<Guest, 4> kGuestList{{
 }};
 constexpr float kGuestScale = 0.76f;
 constexpr float kGuestY = 1.35f;
+constexpr float kLeanDegrees = 5;
 
 void AddGuest(Node& hall, const Guest& guest, DrinkingContestGame& game, DrinkingContestGorbAnimation& drinker) {
   auto gorb = std::make_shared<Gorb>(Guid{}, guest.kind, "Guest", GorbVariant::A, GorbState::None);
@@ -43,6 +44,12 @@ void AddGuest(Node& hall, const Guest& guest, DrinkingContestGame& game, Drinkin
                        body, {{start, 0}, {start + 0.18f, 0.8f, Ease::OutQuad}, {start + 0.38f, 0, Ease::InQuad}}));
   drinker.OnGorbDrinkedBeer.Add(cheer);
   game.OnGameOverDelayStarted.Add(cheer);
+  // Through the count to the start, everyone leans in towards the drinker.
+  const float lean = guest.x < 0 ? -kLeanDegrees : kLeanDegrees;
+  const float count = game.GameSettings().startCountdownSeconds;
+  game.OnStartCountdownStarted.Add(AddCue(
+      seat, AnimationClip(count).Rotate(
+                seat, {{0, 0}, {0.4f, lean, Ease::OutQuad}, {count - 0.35f, lean}, {count, 0, Ease::InOutQuad}})));
   drinker.OnGorbSplashedFace.Add(AddCue(
       body, AnimationClip(1.6f).Rotate(body, {{0, 0}, {0.2f, 11}, {0.45f, 5}, {0.7f, 11}, {0.95f, 5}, {1.6f, 0}})));
 }

@@ -125,11 +125,12 @@ void AddTimeUp(Node& hud, DrinkingContestGame& game) {
                                                    .Scale(words, {{0.25f, 0}, {0.6f, 1, OutBack}})));
 }
 
-void AddCurrencies(Node& hud, ContestFigures& figures) {
+void AddCurrencies(Node& hud, DrinkingContestGame& game) {
   TopCurrencyPosSetter& bar = MakeCurrencyBar(hud, kOverMenus);
-  hud.Add<UpdateTextOnSharedIntChange>(&figures.gold, bar.GoldTxt);
-  hud.Add<UpdateTextOnSharedIntChange>(&figures.gems, bar.GemsTxt);
-  bar.SnapToBorder();
+  hud.Add<UpdateTextOnSharedIntChange>(&game.figures.gold, bar.GoldTxt);
+  hud.Add<UpdateTextOnSharedIntChange>(&game.figures.gems, bar.GemsTxt);
+  // Each visit to the hall begins with the counters at the edges of the screen.
+  game.OnBeforeFirstRound.Add(bar, &TopCurrencyPosSetter::SnapToBorder);
 }
 
 }  // namespace
@@ -140,7 +141,7 @@ void AddHud(Node& root, DrinkingContestGame& game, DrinkingContestGorbAnimation&
   AddScore(hud, game, drinker);
   AddStartCountdown(hud, game);
   AddTimeUp(hud, game);
-  AddCurrencies(hud, game.figures);
+  AddCurrencies(hud, game);
 }
 
 }  // namespace brinewick::contest

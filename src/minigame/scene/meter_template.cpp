@@ -1,3 +1,4 @@
+#include "engine/tween/tween.h"
 #include "minigame/meter/power_meter_ui.h"
 #include "minigame/scene/scene_parts.h"
 #include "text/localization_manager.h"
@@ -103,6 +104,20 @@ void AddInstructions(Node& node, DrinkingContestGame& game) {
   game.OnGameStarted.Add([&card] { card.SetActive(false); });
 }
 
+/// A tap thumps the selector down where it stopped, and each round's zones grow out of their middles.
+void AnswerTheRounds(DrinkingContestGame& game, Node& view, Node& selector) {
+  const auto thump =
+      AddCue(selector, AnimationClip(0.3f).ScaleY(selector, {{0, 1}, {0.06f, 0.82f, OutQuad}, {0.3f, 1, OutBack}}));
+  game.Meter().OnPowerSelectorStopped.Add([thump](float) { thump(); });
+  game.OnRoundStarted.Add([&view] {
+    for (PrizeZoneUI* zone : view.GetAllInChildren<PrizeZoneUI>()) {
+      Node& node = zone->GetNode();
+      node.SetScale({0.2f, 1, 1});
+      TweenScale(node, {1, 1, 1}, 0.22f).WithEase(OutBack);
+    }
+  });
+}
+
 }  // namespace
 
 void AddMeterView(Node& root, DrinkingContestGame& game, ContestChallenges& challenges) {
@@ -140,6 +155,7 @@ void AddMeterView(Node& root, DrinkingContestGame& game, ContestChallenges& chal
   meter.OnSuccess.Add(animation, &PowerMeterAnimation::Success);
   meter.OnFail.Add(animation, &PowerMeterAnimation::Fail);
   meter.OnFail.Add(ui, &PowerMeterUI::SetFailColorToPrizeZones);
+  AnswerTheRounds(game, view, selector.GetNode());
 }
 
 }  // namespace brinewick::contest
