@@ -3,11 +3,14 @@
 #include "core/game_manager.h"
 #include "engine/render/camera.h"
 #include "foundation/bridges/game_state_bridges.h"
+#include "graphics/boat_sprite_handler.h"
+#include "panel/gorb_panel_handler.h"
 #include "support/engine_test.h"
 #include "views/currency_bar.h"
 #include "views/gorb_popup_handler.h"
 #include "village/boat_slot_handler.h"
 #include "village/input_manager.h"
+#include "village/map/map_panel_handler.h"
 #include "village/menu_manager.h"
 #include "village/notification_slot_handler.h"
 #include "village/village_template.h"
@@ -37,7 +40,15 @@ class VillageScreenTest : public EngineTest {
     boat.gorbsAboard = {game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnBoat)};
     game.TryStartNewRaid(boat.UniqueID, SKU::World_0);
   }
-  void BuySecondBoat() { Dock(1).OnBoatPurchased(game.gameData.boatInventory.at(game.TryBuyNewBoatRef(true))); }
+  /// As a player does, so that the drum makes room for the boat.
+  void BuySecondBoat() {
+    game.AddGems(GorbTools::newBoatGemPrice);
+    Tap(Dock(1).SorcererBtn->GetNode().WorldPosition().XY());
+    RunSeconds(0.5f);
+    Tap(village->Popup().ConfirmBtn->GetNode().WorldPosition().XY());
+    RunSeconds(1.6f);
+    ASSERT_TRUE(Dock(1).curBoat);
+  }
   std::vector<NotificationSlotHandler*> Notifications(EventType type) const {
     auto slots = Scene().GetAllInChildren<NotificationSlotHandler>();
     std::erase_if(slots, [type](auto* slot) { return !IsShown(*slot) || slot->curEventType != type; });
@@ -150,6 +161,24 @@ TEST_F(VillageScreenTest, TheNotificationsHangFromTheBarThatBringsInTheGems) {
   game.AddGems(-2);
   EXPECT_THAT(added, ElementsAre(std::array{3, before, before + 3}));
   EXPECT_THAT(spent, ElementsAre(std::array{-2, before + 3, before + 1}));
+}
+
+TEST_F(VillageScreenTest, ATapOnADockedBoatIsATapOnItsRaidButton) {
+  const auto hull = [this](int slot) { return Dock(slot).boatSpriteInstance->BoatGroup->GetCollider(); };
+  // The lower berth is empty, so the drum floats in front of it and has its taps.
+  ASSERT_TRUE(hull(0) && hull(1));
+  EXPECT_FALSE(hull(1)->IsActiveAndEnabled());
+  const Vec2 drum = village->DockTimeRestTapper->GetNode().WorldPosition().XY();
+  ASSERT_TRUE(hull(1)->WorldBounds().Contains(drum));
+
+  Tap(hull(0)->WorldBounds().Centre());
+  EXPECT_TRUE(village->IsMapOpen());
+  village->mapPanelInstance->BackBtnPressed();
+  SendRaid(0);
+  game.OnRaidCompleted(Dock(0).curBoat->UniqueID);
+  RunSeconds(9);
+  Tap(hull(0)->WorldBounds().Centre());
+  EXPECT_EQ(GorbPanelHandler::curMode, PanelMode::ClaimLoot);
 }
 
 TEST_F(VillageScreenTest, ThePictureAndWhatHangsAtTheEdgesFollowAResizedWindow) {
