@@ -42,6 +42,19 @@ TEST_F(DeveloperPanelTest, ExistsInDebugBuildsOnlyAndOpensTheOptions) {
   EXPECT_EQ(GorbPanelHandler::curMode, PanelMode::OptionsMenu);
 }
 
+TEST_F(DeveloperPanelTest, TheContestIsTwoSecondsAway) {
+  engine->AddScene("contest", [](Node&) {});
+  DebugFunctions* debug = Load(true);
+  Tap({0, 18.6f});
+  for (const auto& shortcut : debug->buttonsGroup->Children()) {
+    if (shortcut->Name() == "Contest") Tap(shortcut->WorldPosition().XY());
+  }
+  RunSeconds(1.9f);
+  EXPECT_EQ(engine->ScenePath(), "village");
+  RunSeconds(0.2f);
+  EXPECT_EQ(engine->ScenePath(), "contest");
+}
+
 TEST_F(DeveloperPanelTest, AResetLeavesTheDocksShowingTheNewGame) {
   Load(true)->ResetGorbData();
   RunFrames(2);

@@ -7,10 +7,11 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr Vec2 kCell{6.6f, 2.5f};
+constexpr float kSheetTop = 13.2f;
 
 GameManager& Game() { return GameManager::Instance(); }
 
-std::vector<std::pair<std::string, ButtonAction>> Shortcuts(DebugFunctions& debug) {
+std::vector<std::pair<std::string, ButtonAction>> Shortcuts(DebugFunctions& debug, DevLoadSceneAsync& contest) {
   std::vector<std::pair<std::string, ButtonAction>> shortcuts{
       {"New Gorb", [] { Game().TryCreateNewGorbRef(SKU::Gorb_0, false, GorbState::OnStorage); }},
       {"50 gems", [] { Game().AddGems(50); }},
@@ -26,6 +27,7 @@ std::vector<std::pair<std::string, ButtonAction>> Shortcuts(DebugFunctions& debu
       {"Reset game", [&debug] { debug.ResetGorbData(); }},
       {"Save", [] { Game().SaveGameFile(true); }},
       {"Options sheet", [&debug] { debug.OpenOptions(); }},
+      {"Contest", [&contest] { contest.LoadAsync(); }},
   };
   using enum RenderTextureFormat;
   for (const auto& format :
@@ -41,19 +43,26 @@ DebugFunctions& MakeDeveloperPanel(Node& parent, MenuManager& village) {
   return parent.Instantiate("Developer", [&village](Node& root) -> DebugFunctions& {
     root.Add<SortingGroup>(Sorting{SortingLayer::Hud, 1});
     auto& debug = root.Add<DebugFunctions>(village);
+    // Straight to the table, past the village's menus and the load screen.
+    auto& contest = root.Add<DevLoadSceneAsync>("contest");
     AddTextButton(
         root, "Toggle", ButtonFace::Gray, "DEV", {0, 18.6f}, {3, 1.8f}, 0, [&debug] { debug.ToggleButtonsGroup(); },
         fonts::kSmall);
 
-    Node& sheet = AddPlate(root, "Shortcuts", {0, 4}, {21, 18.4f}, 0, palette::kInk).GetNode();
-    AddCollider(sheet, {21, 18.4f}, 0);
+    // The sheet hangs from under the counters and grows downwards with its shortcuts.
+    auto shortcuts = Shortcuts(debug, contest);
+    const int rows = (static_cast<int>(shortcuts.size()) + kColumns - 1) / kColumns;
+    const Vec2 size{21, kCell.y * static_cast<float>(rows) + 3.4f};
+    Node& sheet = AddPlate(root, "Shortcuts", {0, kSheetTop - size.y / 2}, size, 0, palette::kInk).GetNode();
+    AddCollider(sheet, size, 0);
     sheet.SetActive(false);
     debug.buttonsGroup = &sheet;
-    debug.WaitBtnUpTxt = &AddLabel(sheet, "Status", "", {0, 7.8f}, {19, 1.4f}, 1, Caption());
+    const float top = size.y / 2;
+    debug.WaitBtnUpTxt = &AddLabel(sheet, "Status", "", {0, top - 1.4f}, {19, 1.4f}, 1, Caption());
     int index = 0;
-    for (auto& [name, action] : Shortcuts(debug)) {
+    for (auto& [name, action] : shortcuts) {
       const int row = index / kColumns, column = index++ % kColumns;
-      const Vec2 at{kCell.x * static_cast<float>(column - 1), 5.4f - kCell.y * static_cast<float>(row)};
+      const Vec2 at{kCell.x * static_cast<float>(column - 1), top - 3.8f - kCell.y * static_cast<float>(row)};
       AddTextButton(sheet, name, ButtonFace::Blue, name, at, kCell * 0.93f, 1, Clicking(std::move(action)),
                     fonts::kBody);
     }
