@@ -54,16 +54,19 @@ void FadeOutMinigameMenuAnimation::Run(Node& menu, std::function<void()> onCompl
 MinigameMenu& MakeMinigameMenu(Node& parent, std::string name, Sorting place) {
   Node& node = parent.AddChild(std::move(name));
   Node& panel = node.AddChild("Panel");
-  auto& group = panel.Add<SortingGroup>(place);
+  panel.Add<SortingGroup>(place);
   panel.SetActive(false);
 
-  constexpr float kSeconds = MinigameMenuAnimation::kDurationSeconds;
+  // The clips switch the panel on and off, and the fades run beside them for as long.
+  static const FadeInMinigameMenuAnimation kFadeIn;
+  static const FadeOutMinigameMenuAnimation kFadeOut;
   auto& animator = node.Add<Animator>();
   animator.inRealTime = true;
   const auto hidden = animator.AddState(AnimationClip().Active(panel, {{0, false}}));
-  const auto opening =
-      animator.AddState(AnimationClip(kSeconds).Active(panel, {{0, true}}).Fade(group, {{0, 0}, {kSeconds, 1}}));
-  const auto closing = animator.AddState(AnimationClip(kSeconds).Fade(group, {{0, 1}, {kSeconds, 0}}));
+  const auto opening = animator.AddState(AnimationClip(kFadeIn.durationSeconds).Active(panel, {{0, true}}),
+                                         [&panel] { kFadeIn.Run(panel, {}); });
+  const auto closing =
+      animator.AddState(AnimationClip(kFadeOut.durationSeconds), [&panel] { kFadeOut.Run(panel, {}); });
   animator.AddTransition(Animator::State::Any, opening, {Condition::Triggered(MinigameMenu::kShow)});
   animator.AddTransition(Animator::State::Any, closing, {Condition::Triggered(MinigameMenu::kHide)});
   animator.AddTransitionAtEnd(closing, hidden);

@@ -260,5 +260,24 @@ TEST_F(ContestTest, AMenuTakesOnePressAFrameAndOnlyWhileShown) {
   EXPECT_EQ(presses, 2);
 }
 
+TEST_F(ContestTest, APausedGameStillSeesItsMenusFadeInAndOut) {
+  MinigameMenu& menu = Menu("PauseMenu");
+  const SortingGroup& group = *menu.Panel().GetSortingGroup();
+  RunTo<Playing>();
+  menu.Show();
+  RunSeconds(0.06f);
+  EXPECT_GT(group.opacity, 0.1f);
+  EXPECT_LT(group.opacity, 0.9f);
+  RunSeconds(0.1f);
+  EXPECT_EQ(group.opacity, 1);
+
+  menu.Dismiss();
+  RunSeconds(0.06f);
+  EXPECT_LT(group.opacity, 0.9f);
+  EXPECT_TRUE(menu.IsShown());
+  RunSeconds(0.1f);
+  EXPECT_FALSE(menu.IsShown());
+}
+
 }  // namespace
 }  // namespace brinewick
