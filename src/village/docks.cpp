@@ -49,7 +49,9 @@ void MenuManager::OnDockBtnPressed(ButtonCode btn, int slot) {
   ButtonClickSound(true);
   if (IsMapOpen() || IsPanelOpen()) return;
 
-  const BoatPtr boat = BoatSlots.at(slot)->curBoat;
+  // A slot number that the docks do not have names nothing to act on.
+  if (slot < 0 || static_cast<std::size_t>(slot) >= BoatSlots.size()) return;
+  const BoatPtr boat = BoatSlots[static_cast<std::size_t>(slot)]->curBoat;
   if (!boat) {
     if (btn == ButtonCode::SorcererBtn) Popup().SetBuyBoatConfirm(OnPurchaseAnswer([this, slot] { BuyBoat(slot); }));
   } else if (btn == ButtonCode::OpenRaid) {
@@ -81,6 +83,10 @@ void MenuManager::BuyBoat(int slot) {
   const Guid boat = game.TryBuyNewBoatRef(false);
   if (boat.IsEmpty()) return;
   BoatSlots.at(slot)->OnBoatPurchased(game.gameData.boatInventory.at(boat));
+  // So that the next empty berth offers the next boat.
+  for (std::size_t later = static_cast<std::size_t>(slot) + 1; later < BoatSlots.size(); ++later) {
+    BoatSlots[later]->SetBoatSlotMode(false);
+  }
   TweenMove(DrumRaft(), kRaftAside, 1.5f).WithEase(Ease::OutCubic);
 }
 

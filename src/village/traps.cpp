@@ -33,8 +33,9 @@ TrapSlotHandler* MenuManager::FindTrapSlot(Guid trap) const {
 }
 
 void MenuManager::OnTrapBtnPressed(int slot, ButtonCode btnCode) {
-  if (IsSliding()) return;
-  const TrapPtr trap = TrapSlots.at(slot)->curTrap;
+  // A slot number that the trapper does not have names nothing to act on, and makes no sound.
+  if (IsSliding() || slot < 0 || static_cast<std::size_t>(slot) >= TrapSlots.size()) return;
+  const TrapPtr trap = TrapSlots[static_cast<std::size_t>(slot)]->curTrap;
   const bool running = trap && trap->systemState == SystemState::Started;
   if (btnCode == ButtonCode::SorcererBtn) {
     if (running) GameManager::Instance().TryCompleteTrapEarly(trap->UniqueID, false);

@@ -163,6 +163,18 @@ TEST_F(VillageScreenTest, TheNotificationsHangFromTheBarThatBringsInTheGems) {
   EXPECT_THAT(spent, ElementsAre(std::array{-2, before + 3, before + 1}));
 }
 
+TEST_F(VillageScreenTest, ASlotNumberThatIsNotThereNamesNothing) {
+  for (const int slot : {-1, 3, 7}) {
+    village->OnDockBtnPressed(ButtonCode::SorcererBtn, slot);
+    village->OnTrapBtnPressed(slot, ButtonCode::TrapGorb);
+    village->OnTrapBtnPressed(slot, ButtonCode::SorcererBtn);
+  }
+  EXPECT_FALSE(village->Popup().IsOpen());
+  EXPECT_EQ(GorbPanelHandler::curMode, PanelMode::None);
+  village->OnTrapBtnPressed(2, ButtonCode::TrapGorb);
+  EXPECT_EQ(village->Popup().curMode, PopupMode::BuyTrap) << "the third trap slot is there, and empty";
+}
+
 TEST_F(VillageScreenTest, ATapOnADockedBoatIsATapOnItsRaidButton) {
   const auto hull = [this](int slot) { return Dock(slot).boatSpriteInstance->BoatGroup->GetCollider(); };
   // The lower berth is empty, so the drum floats in front of it and has its taps.
