@@ -125,6 +125,23 @@ TEST_F(Raiding, TheSorcererEndsARaidForGemsAndLaterForAVideo) {
   EXPECT_EQ(Gems(), 4);
 }
 
+TEST_F(Raiding, TheSorcererSendsAShortPurseToTheShop) {
+  StartWith(2, 0);
+  Sail("World_0");
+  Wait(5);
+  Press("BoatSlot0/SorcererBtn");
+  EXPECT_EQ(Panel(), "IAPShop");
+  Press("PanelBack");
+  EXPECT_EQ(Boat().at("systemState"), "Started");
+
+  Skip(200);
+  Wait(5);
+  Press("BoatSlot0/SorcererBtn");
+  EXPECT_EQ(Panel(), "None") << "a video costs no gems";
+  WatchAd();
+  EXPECT_EQ(Boat().at("systemState"), "Completed");
+}
+
 TEST_F(Raiding, AHouseOfFortyTurnsItsPagesInARing) {
   StartWith(40, 0);
   GoTo("Storage");
