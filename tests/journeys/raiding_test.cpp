@@ -83,6 +83,24 @@ TEST_F(Raiding, AFedCrewSailsAndBringsHomeLootThatAVideoDoubles) {
   EXPECT_EQ(State().at("raidsCompleted"), 1);
 }
 
+TEST_F(Raiding, AVideoCannotDoubleALoneCosmetic) {
+  StartWith(2, 0, [](GameManager& game) {
+    auto& boat = *game.gameData.boatInventory.begin()->second;
+    const auto& [id, gorb] = *game.gameData.gorbInventory.begin();
+    gorb->curGorbState = GorbState::OnBoat;
+    boat.gorbsAboard = {id};
+    boat.systemState = SystemState::Completed;
+    boat.LastMapSelected = SKU::World_Special_Cosmetic_0;
+    boat.lootedCosmetic = SKU::Cosmetic_Head_1;
+  });
+  OpenChest();
+  Press("DuplicateBtn");
+  EXPECT_FALSE(Look().at("ad"));
+  Press("PanelButton");
+  EXPECT_EQ(Panel(), "None");
+  EXPECT_NE(State().at("cosmeticInventory").dump().find("Cosmetic_Head_1"), std::string::npos);
+}
+
 TEST_F(Raiding, TheSeatsShowExactlyTheCrewOnEveryPage) {
   StartWith(20, 0);
   ChooseCrewFor("World_0");

@@ -116,7 +116,13 @@ void ClaimLootHandler::OnChestPressed() {
 void ClaimLootHandler::ShowButtons() {
   Show(*_panel->bottomBtn, true);
   Show(*DuplicateBtn.face, true);
-  details::Dim(DuplicateBtn, curBoat->duplicatedLoot);
+  details::Dim(DuplicateBtn, !CanDouble());
+}
+
+// A Gorb or a cosmetic comes once: a video would pay for nothing when the boat brought nothing else.
+bool ClaimLootHandler::CanDouble() const {
+  return curBoat && !curBoat->duplicatedLoot &&
+         (!curBoat->foodAboard.empty() || curBoat->goldAboard > 0 || curBoat->gemsAboard > 0);
 }
 
 void ClaimLootHandler::SetJumping(bool jumping) {
@@ -132,7 +138,7 @@ void ClaimLootHandler::SetJumping(bool jumping) {
 }
 
 void ClaimLootHandler::OnDuplicateBtnPressed() {
-  const bool canDouble = curBoat && !curBoat->duplicatedLoot;
+  const bool canDouble = CanDouble();
   sounds::ButtonClick(canDouble).Play();
   if (canDouble) _panel->host.OnuserRequestedRecurrentAd(AdUnitConstants::AD_UNIT_ID_DUPLICATE_LOOT_AD, {});
 }

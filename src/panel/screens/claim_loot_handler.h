@@ -50,6 +50,8 @@ class ClaimLootHandler : public Component {
   void FillSlots();
   void SetJumping(bool jumping);
   void ShowButtons();
+  /// Whether a video would still add to what the boat brought.
+  bool CanDouble() const;
 
   GorbPanelHandler* _panel = nullptr;
   AudioRequestorToken _chestLoopToken;
