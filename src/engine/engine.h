@@ -54,7 +54,6 @@ class Engine {
   /// Where the middle of the screen lies in the world.
   Vec2 ViewCentre() const { return viewpoint ? viewpoint->ToWorld().origin : Vec2{}; }
   Vec2 ScreenToWorld(Vec2 point) const { return _screen.ToUnits(point) + ViewCentre(); }
-  Vec2 WorldToScreen(Vec2 point) const { return _screen.ToPixels(point - ViewCentre()); }
 
   /// The node of the main camera.
   Handle<Node> viewpoint;

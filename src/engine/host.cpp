@@ -62,6 +62,4 @@ IAnalyticsService& Host::Analytics() {
 
 void Host::SetAds(std::unique_ptr<IAdService> service) { _ads = std::move(service); }
 
-void Host::SetAnalytics(std::unique_ptr<IAnalyticsService> service) { _analytics = std::move(service); }
-
 }  // namespace brinewick

@@ -57,7 +57,6 @@ class Host {
   IAdService& Ads();
   IAnalyticsService& Analytics();
   void SetAds(std::unique_ptr<IAdService> service);
-  void SetAnalytics(std::unique_ptr<IAnalyticsService> service);
 
   const std::filesystem::path dataDirectory;
   const std::filesystem::path contentDirectory;

@@ -44,6 +44,4 @@ void Component::CancelCalls() { Engine::Get().scheduler.StopAll(*this, Scheduler
 
 void Component::StopTask(TaskId id) { Engine::Get().scheduler.Stop(id); }
 
-bool Component::IsTaskRunning(TaskId id) { return Engine::Get().scheduler.IsRunning(id); }
-
 }  // namespace brinewick

@@ -31,7 +31,6 @@ class Component : public Tracked {
   void CancelCalls();
   /// Stops a routine or a call, if it still runs.
   static void StopTask(TaskId id);
-  static bool IsTaskRunning(TaskId id);
 
  protected:
   /// For `CopyTo`: the copy is on no node and has not been created.

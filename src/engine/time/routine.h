@@ -14,7 +14,6 @@ struct Wait {
 
 constexpr Wait WaitSeconds(float seconds) { return {Wait::Kind::GameTime, seconds}; }
 constexpr Wait WaitRealSeconds(float seconds) { return {Wait::Kind::RealTime, seconds}; }
-constexpr Wait NextFrame() { return WaitSeconds(0); }
 constexpr Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 
 /// A function that runs over several frames: `co_await WaitSeconds(1);`. A component starts it with `StartRoutine`.

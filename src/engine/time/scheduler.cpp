@@ -1,7 +1,5 @@
 #include "engine/time/scheduler.h"
 
-#include <algorithm>
-
 #include "engine/log.h"
 #include "engine/scene/component.h"
 #include "engine/time/time.h"
@@ -50,11 +48,6 @@ void Scheduler::Stop(TaskId id) {
 
 void Scheduler::StopAll(const Component& owner, Kind kind) {
   for (const auto& task : _tasks) task->stopped |= task->kind == kind && task->owner.Get() == &owner;
-}
-
-bool Scheduler::IsRunning(TaskId id) const {
-  return std::any_of(_tasks.begin(), _tasks.end(),
-                     [id](const auto& task) { return task->id == id && !task->HasEnded(); });
 }
 
 void Scheduler::Resume(Task& task) {

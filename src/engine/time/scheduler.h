@@ -22,7 +22,6 @@ class Scheduler {
   TaskId Call(Component& owner, float delay, float interval, std::function<void()> call);
   void Stop(TaskId id);
   void StopAll(const Component& owner, Kind kind);
-  bool IsRunning(TaskId id) const;
 
   /// Runs what has waited long enough, and has not already run or begun in this frame.
   void RunDue();

@@ -40,7 +40,7 @@ void Tween::Advance() {
   if (_wrap == WrapMode::PingPong) share = 1 - std::abs(std::fmod(laps, 2) - 1);
   const auto t = static_cast<float>(share);
   _ended = _wrap == WrapMode::Clamp && laps >= 1;
-  _write(Lerp(_from, _to, _curve.keys.empty() ? Eased(_ease, t) : _curve.Evaluate(t)));
+  _write(Lerp(_from, _to, Eased(_ease, t)));
   if (_wrap == WrapMode::Clamp && laps >= 1 && _onComplete) _onComplete();
 }
 
@@ -94,22 +94,12 @@ Tween& TweenScale(Node& node, Vec3 to, float seconds) {
       node, [&node] { return node.Scale(); }, [&node](Vec3 value) { node.SetScale(value); }, to, seconds);
 }
 
-Tween& TweenRotate(Node& node, float toDegrees, float seconds) {
-  return TweenFloat(
-      node, [&node] { return node.Rotation(); }, [&node](float angle) { node.SetRotation(angle); }, toDegrees, seconds);
-}
-
 Tween& TweenFade(Renderer& renderer, float toAlpha, float seconds) {
   return TweenField(renderer.GetNode(), renderer.color.a, toAlpha, seconds);
 }
 
 Tween& TweenFade(SortingGroup& group, float toOpacity, float seconds) {
   return TweenField(group.GetNode(), group.opacity, toOpacity, seconds);
-}
-
-Tween& TweenValue(Node& owner, float from, float to, float seconds, std::function<void(float)> apply) {
-  return TweenFloat(
-      owner, [from] { return from; }, std::move(apply), to, seconds);
 }
 
 void CancelTween(TweenId id) { Engine::Get().tweener.Cancel(id); }

@@ -18,8 +18,6 @@ enum class TweenId { None };
 class Tween {
  public:
   Tween& WithEase(Ease ease) { return Set(_ease, ease); }
-  /// The curve takes the share of the time, 0 to 1, to the progress.
-  Tween& WithCurve(Curve curve) { return Set(_curve, std::move(curve)); }
   Tween& WithDelay(float seconds) { return Set(_delay, seconds); }
   /// Back and forth, or over and over, until it is cancelled.
   Tween& PingPong() { return Set(_wrap, WrapMode::PingPong); }
@@ -51,7 +49,6 @@ class Tween {
   std::function<void()> _onComplete;
   Vec3 _from;
   Vec3 _to;
-  Curve _curve;
   Ease _ease = Ease::Linear;
   WrapMode _wrap = WrapMode::Clamp;
   float _duration = 0;
@@ -81,10 +78,8 @@ Tween& TweenMove(Node& node, Vec3 to, float seconds);
 Tween& TweenMoveX(Node& node, float to, float seconds);
 Tween& TweenMoveY(Node& node, float to, float seconds);
 Tween& TweenScale(Node& node, Vec3 to, float seconds);
-Tween& TweenRotate(Node& node, float toDegrees, float seconds);
 Tween& TweenFade(Renderer& renderer, float toAlpha, float seconds);
 Tween& TweenFade(SortingGroup& group, float toOpacity, float seconds);
-Tween& TweenValue(Node& owner, float from, float to, float seconds, std::function<void(float)> apply);
 
 /// Leaves the target as it is and does not complete. An id that is done with is ignored.
 void CancelTween(TweenId id);
