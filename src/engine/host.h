@@ -16,6 +16,7 @@
 
 namespace brinewick {
 
+/// A debug build logs more and has the developer panel.
 #ifdef NDEBUG
 inline constexpr bool kIsDebugBuild = false;
 #else
@@ -25,6 +26,7 @@ inline constexpr bool kIsDebugBuild = true;
 class IAdService;
 class IAnalyticsService;
 
+/// What the game, a test and the playtest tool each choose about the world outside.
 struct HostOptions {
   std::filesystem::path dataDirectory;
   std::filesystem::path contentDirectory = InstalledContentDirectory();

@@ -11,6 +11,7 @@ namespace brinewick {
 
 enum class LogType { Info, Warning, Error, Exception };
 
+/// One line of the log.
 struct LogEntry {
   LogType type;
   std::string text;

@@ -9,6 +9,7 @@
 
 namespace brinewick {
 
+/// What the playtest tool's options set.
 struct HeadlessOptions {
   /// Needs a manual time.
   HostOptions host;

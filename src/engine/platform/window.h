@@ -9,6 +9,7 @@ struct SDL_Window;
 
 namespace brinewick {
 
+/// How the window is opened.
 struct WindowOptions {
   std::string title;
   /// In the desktop's points. Zero picks a portrait size that suits the desktop.

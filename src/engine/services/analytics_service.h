@@ -5,6 +5,7 @@
 
 namespace brinewick {
 
+/// Whether the service can be used.
 enum class DependencyStatus { Available, Unavailable };
 
 /// A failure that the game lived through.

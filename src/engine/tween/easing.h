@@ -2,6 +2,7 @@
 
 namespace brinewick {
 
+/// How a change speeds up and slows down between its start and its end.
 enum class Ease {
   Linear,
   InQuad,

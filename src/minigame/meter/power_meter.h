@@ -8,6 +8,7 @@
 
 namespace brinewick {
 
+/// How a scene sets up its meter.
 struct PowerMeterSettings {
   float powerSelectorWidth = 0.1f;
   /// Keeps the whole selector on the bar, not just its middle.
