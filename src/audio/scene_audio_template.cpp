@@ -5,8 +5,6 @@
 #include "audio/music.h"
 #include "audio/sounds.h"
 #include "audio/village_ambient_sound.h"
-#include "core/game_manager.h"
-#include "core/village_screen.h"
 #include "engine/scene/node.h"
 #include "foundation/bridges/game_state_bridges.h"
 
@@ -36,10 +34,12 @@ void PlayOn(Node& owner, Event<Arguments...>& event, const SFXEvent& sound) {
   event.Add(owner, [&sound](Arguments...) { sound.Play(); });
 }
 
-/// Whatever is free, or paid in the other currency, is announced as a payment of nothing.
-void PlayOnPayment(Node& owner, Event<int, int, int>& spent, const SFXEvent& sound) {
-  spent.Add(owner, [&sound](int change, int, int) {
-    if (change != 0) sound.Play();
+void PlayPurse(Node& owner, Event<int, int, int>& added, Event<int, int, int>& spent, const SFXEvent& gained,
+               const SFXEvent& paid) {
+  PlayOn(owner, added, gained);
+  // Whatever is free, or paid in the other currency, is announced as a payment of nothing.
+  spent.Add(owner, [&paid](int change, int, int) {
+    if (change != 0) paid.Play();
   });
 }
 
@@ -47,19 +47,24 @@ void PlayOnPayment(Node& owner, Event<int, int, int>& spent, const SFXEvent& sou
 
 void AddVillageAudio(Node& scene) {
   AddBackground(scene, music::kVillage);
+  scene.AddChild("VillageSounds").Add<VillageAmbientSoundChanger>(VillageAmbience());
+}
 
-  Node& node = scene.AddChild("VillageSounds");
-  node.Add<VillageAmbientSoundChanger>(VillageAmbience());
-  PlayOn(node, GameManager::OnGoldAdded, sounds::kGoldGained);
-  PlayOnPayment(node, GameManager::OnGoldSpent, sounds::kGoldSpent);
-  PlayOn(node, GameManager::OnRaidStartedEvent, sounds::kRaidStarted);
-  PlayOn(node, GameManager::OnRaidCompletedEvent, sounds::kRaidCompleted);
-  PlayOn(node, VillageScreen::OnVillageModeChanging, sounds::kViewChange);
+void PlayGoldSounds(GoldQtyChangeEventsListener& gold) {
+  PlayPurse(gold.GetNode(), gold.OnGoldAdded, gold.OnGoldSpent, sounds::kGoldGained, sounds::kGoldSpent);
 }
 
 void PlayGemSounds(GemsQtyChangeEventsListener& gems) {
-  PlayOn(gems.GetNode(), gems.OnGemsAdded, sounds::kGemsGained);
-  PlayOnPayment(gems.GetNode(), gems.OnGemsSpent, sounds::kGemsSpent);
+  PlayPurse(gems.GetNode(), gems.OnGemsAdded, gems.OnGemsSpent, sounds::kGemsGained, sounds::kGemsSpent);
+}
+
+void PlayRaidSounds(RaidEventsListener& raids) {
+  PlayOn(raids.GetNode(), raids.OnRaidStarted, sounds::kRaidStarted);
+  PlayOn(raids.GetNode(), raids.OnRaidCompleted, sounds::kRaidCompleted);
+}
+
+void PlayViewChangeSound(VillageModeEventsListener& views) {
+  PlayOn(views.GetNode(), views.OnVillageModeChanging, sounds::kViewChange);
 }
 
 void AddContestMusic(Node& scene) { AddBackground(scene, music::kContest); }

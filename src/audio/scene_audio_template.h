@@ -3,14 +3,25 @@
 namespace brinewick {
 
 class Node;
+class GoldQtyChangeEventsListener;
 class GemsQtyChangeEventsListener;
+class RaidEventsListener;
+class VillageModeEventsListener;
 
-/// Gives a scene the village's music, the ambience of its views, and the sounds of what happens there:
-/// gold gained and spent, raids leaving and returning, the view changing.
+/// Gives a scene the village's music and the ambience of its views.
 void AddVillageAudio(Node& scene);
 
-/// Sounds the gems gained and spent that the bridge brings into its scene, for as long as it is enabled.
+// The sounds of what happens in the village are heard through the bridges that bring it into the scene, for as long
+// as each bridge is enabled.
+
+/// Gold gained and spent.
+void PlayGoldSounds(GoldQtyChangeEventsListener& gold);
+/// Gems gained and spent.
 void PlayGemSounds(GemsQtyChangeEventsListener& gems);
+/// A raid leaving and returning.
+void PlayRaidSounds(RaidEventsListener& raids);
+/// The village starting to turn to another view.
+void PlayViewChangeSound(VillageModeEventsListener& views);
 
 /// Gives a scene the contest's music.
 void AddContestMusic(Node& scene);

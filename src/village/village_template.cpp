@@ -81,8 +81,9 @@ void AddCameraAndBars(MenuManager& village) {
   camera.AddChild("Swipes").Add<SwipeManager>(village);
   village.mainCamera = &camera;
   village.currencyPosSetter = &MakeCurrencyBar(camera, kCurrencySorting);
-  // The top bar, where the notification slots hang, carries the village's bridge of gems.
+  // The top bar, where the notification slots hang, carries the village's bridges of gold and gems.
   village.notificationBar = &AddSortedGroup(camera, "Notifications", {0, 16.9f}, 0, SortingLayer::Hud);
+  PlayGoldSounds(village.notificationBar->Add<GoldQtyChangeEventsListener>());
   PlayGemSounds(village.notificationBar->Add<GemsQtyChangeEventsListener>());
   village.villageMenuBarHandler = &MakeVillageMenuBar(camera);
   if (Host::Get().isDebugBuild) MakeDeveloperPanel(camera, village);
@@ -98,6 +99,9 @@ MenuManager& BuildVillageScene(Node& root, TutorialFactory makeTutorial) {
   return root.Instantiate("Village", [&](Node& node) -> MenuManager& {
     auto& village = node.Add<MenuManager>(std::move(makeTutorial));
     node.Add<VillageModeOnReturn>(ExtraValueToVillageModeMapper{{"Minigames", VillageMode::Minigames}});
+    // Raids end and the views turn whichever view is shown, so their bridges hang on the screen itself.
+    PlayRaidSounds(node.Add<RaidEventsListener>());
+    PlayViewChangeSound(node.Add<VillageModeEventsListener>());
     village.RecurrentVideoAdPlayer = &node.Add<VideoAdLoaderAndPlayer>();
     village.mainProjector = AddProjector(node, "Main");
     village.transProjector = AddProjector(node, "Trans");

@@ -6,6 +6,7 @@
 #include "audio/sounds.h"
 #include "audio/village_ambient_sound.h"
 #include "core/game_manager.h"
+#include "core/village_screen.h"
 #include "foundation/bridges/game_state_bridges.h"
 
 namespace brinewick {
@@ -18,6 +19,17 @@ class SFXManagerTest : public MixTest {
   const SimpleSFXEvent high{kHigh.clip};
   const SimpleSFXEvent blip{kBlip.clip};
   const AudioRequestorToken token;
+
+  /// The village's music and ambience, silenced, so that only its effects are heard.
+  Node& QuietVillage() {
+    Node& village = Scene().Instantiate("Village", [](Node& node) -> Node& {
+      AddVillageAudio(node);
+      return node;
+    });
+    village.GetInChildren<VillageAmbientSoundChanger>()->SetEnabled(false);
+    BackgroundMusicPlayer::Instance()->Mute(true);
+    return village;
+  }
 };
 
 TEST_F(SFXManagerTest, OnlyTheFirstOfAGroupsHighestPriorityIsHeard) {
@@ -44,19 +56,42 @@ TEST_F(SFXManagerTest, APaymentIsHeardInItsOwnCurrencyAlone) {
   for (const auto& [sound, tone] : {std::pair{&sounds::kGoldSpent, kLow}, {&sounds::kGemsSpent, kHigh}}) {
     AddTone({sound->Clip(), tone.hertz, tone.seconds});
   }
-  Scene().Instantiate("Village", AddVillageAudio);
-  PlayGemSounds(Scene().AddChild("TopBar").Add<GemsQtyChangeEventsListener>());
-  Scene().GetInChildren<VillageAmbientSoundChanger>()->SetEnabled(false);
-  BackgroundMusicPlayer::Instance()->Mute(true);
+  Node& bar = QuietVillage().AddChild("TopBar");
+  PlayGoldSounds(bar.Add<GoldQtyChangeEventsListener>());
+  PlayGemSounds(bar.Add<GemsQtyChangeEventsListener>());
   GameManager::OnGoldSpent.Invoke(-20, 20, 0);
   GameManager::OnGemsSpent.Invoke(0, 5, 5);
   Settle();
   EXPECT_GT(Level(kLow), 0.7);
   EXPECT_LT(Level(kHigh), 0.1);
-  // The gems are sounded from the top bar's bridge.
   GameManager::OnGemsSpent.Invoke(-5, 5, 0);
   Settle();
   EXPECT_GT(Level(kHigh), 0.7);
+}
+
+TEST_F(SFXManagerTest, WhatHappensInTheVillageIsHeardThroughItsBridgesAlone) {
+  Node& bridges = QuietVillage().AddChild("Bridges");
+  PlayGoldSounds(bridges.Add<GoldQtyChangeEventsListener>());
+  PlayRaidSounds(bridges.Add<RaidEventsListener>());
+  PlayViewChangeSound(bridges.Add<VillageModeEventsListener>());
+  const std::pair<const SFXEvent*, std::function<void()>> happenings[]{
+      {&sounds::kGoldGained, [] { GameManager::OnGoldAdded.Invoke(5, 0, 5); }},
+      {&sounds::kRaidStarted, [] { GameManager::OnRaidStartedEvent.Invoke(); }},
+      {&sounds::kRaidCompleted, [] { GameManager::OnRaidCompletedEvent.Invoke(); }},
+      {&sounds::kViewChange,
+       [] { VillageScreen::OnVillageModeChanging.Invoke(VillageMode::Docks, VillageMode::Market); }},
+  };
+  for (const auto& [sound, happen] : happenings) {
+    // Short, so that it has ended before the next one.
+    AddTone({sound->Clip(), kLow.hertz, 0.3f});
+    for (const bool enabled : {true, false}) {
+      bridges.SetActive(enabled);
+      happen();
+      Settle();
+      EXPECT_EQ(Level(kLow) > 0.4f, enabled) << sound->Clip().name << (enabled ? " unheard" : " heard past its bridge");
+      RunSeconds(0.5f);
+    }
+  }
 }
 
 TEST_F(SFXManagerTest, AFullPoolDropsSoundsUntilTheCleanUp) {

@@ -149,18 +149,54 @@ TEST_F(VillageScreenTest, ADockButtonReportsOnlyAPressThatEndsOnIt) {
   EXPECT_FALSE(village->IsMapOpen()) << "codes are ignored under the popup";
 }
 
-TEST_F(VillageScreenTest, TheNotificationsHangFromTheBarThatBringsInTheGems) {
+TEST_F(VillageScreenTest, TheNotificationsHangFromTheBarThatBringsInTheGoldAndTheGems) {
   Node& bar = *Notifications(EventType::DailyRewardReady).at(0)->GetNode().Parent();
+  auto* gold = bar.Get<GoldQtyChangeEventsListener>();
   auto* gems = bar.Get<GemsQtyChangeEventsListener>();
-  ASSERT_NE(gems, nullptr);
-  std::vector<std::array<int, 3>> added, spent;
-  gems->OnGemsAdded.Add(bar, [&](int change, int from, int to) { added.push_back({change, from, to}); });
-  gems->OnGemsSpent.Add(bar, [&](int change, int from, int to) { spent.push_back({change, from, to}); });
-  const int before = game.gameData.gems;
-  game.AddGems(3);
-  game.AddGems(-2);
-  EXPECT_THAT(added, ElementsAre(std::array{3, before, before + 3}));
-  EXPECT_THAT(spent, ElementsAre(std::array{-2, before + 3, before + 1}));
+  ASSERT_TRUE(gold && gems);
+  using Changes = std::vector<std::array<int, 3>>;
+  Changes goldAdded, goldSpent, gemsAdded, gemsSpent;
+  for (auto [event, changes] : {std::pair{&gold->OnGoldAdded, &goldAdded},
+                                {&gold->OnGoldSpent, &goldSpent},
+                                {&gems->OnGemsAdded, &gemsAdded},
+                                {&gems->OnGemsSpent, &gemsSpent}}) {
+    event->Add(bar, [changes](int change, int from, int to) { changes->push_back({change, from, to}); });
+  }
+  const int goldBefore = game.gameData.gold;
+  const int gemsBefore = game.gameData.gems;
+  game.AddGold(3);
+  game.AddGold(-2);
+  game.AddGems(4);
+  game.AddGems(-1);
+  EXPECT_THAT(goldAdded, ElementsAre(std::array{3, goldBefore, goldBefore + 3}));
+  EXPECT_THAT(goldSpent, ElementsAre(std::array{-2, goldBefore + 3, goldBefore + 1}));
+  EXPECT_THAT(gemsAdded, ElementsAre(std::array{4, gemsBefore, gemsBefore + 4}));
+  EXPECT_THAT(gemsSpent, ElementsAre(std::array{-1, gemsBefore + 4, gemsBefore + 3}));
+}
+
+TEST_F(VillageScreenTest, TheScreenBringsInEachRaidAndEachTurnOfItsViewsOnce) {
+  auto* raids = village->GetNode().Get<RaidEventsListener>();
+  auto* views = village->GetNode().Get<VillageModeEventsListener>();
+  ASSERT_TRUE(raids && views);
+  int started = 0;
+  int completed = 0;
+  raids->OnRaidStarted.Add(*village, [&] { ++started; });
+  raids->OnRaidCompleted.Add(*village, [&] { ++completed; });
+  using Turns = std::vector<std::pair<VillageMode, VillageMode>>;
+  Turns changing, changed;
+  for (auto [event, turns] :
+       {std::pair{&views->OnVillageModeChanging, &changing}, {&views->OnVillageModeChanged, &changed}}) {
+    event->Add(*village, [turns](VillageMode from, VillageMode to) { turns->emplace_back(from, to); });
+  }
+  SendRaid(0);
+  EXPECT_EQ(started, 1);
+  game.OnRaidCompleted(Dock(0).curBoat->UniqueID);
+  EXPECT_EQ(completed, 1);
+  InputManager::ProcessInput(ButtonCode::NextMenuView);
+  RunSeconds(2);
+  EXPECT_THAT(changing, ElementsAre(std::pair{Docks, Minigames}));
+  EXPECT_THAT(changed, ElementsAre(std::pair{Docks, Minigames}));
+  EXPECT_EQ(started + completed, 2) << "nothing more came in meanwhile";
 }
 
 TEST_F(VillageScreenTest, ASlotNumberThatIsNotThereNamesNothing) {
