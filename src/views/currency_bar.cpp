@@ -14,8 +14,8 @@ constexpr float kEdgeMargin = 0.4f;
 /// In half lengths of a counter.
 constexpr float kHiddenOffset = 2.6f;
 
-Text& AddCounter(Node& group, const Sprite* icon) {
-  AddPill(group, "Background", {}, kSlotSize / kPillScale, 0, palette::kNight).Scaled(kPillScale);
+Text& AddCounter(Node& group, const Sprite* icon, Color background) {
+  AddPill(group, "Background", {}, kSlotSize / kPillScale, 0, background).Scaled(kPillScale);
   CentreDrawing(AddSprite(group, "Icon", icon, {}, 1).GetNode(), {-1.8f, 0}, 2, 1.65f);
   Text& amount = AddLabel(group, "Amount", "0", {0.6f, 0}, {3, 1.3f}, 1, {.size = fonts::kHeading, .color = kWhite});
   amount.style.wrap = false;
@@ -58,14 +58,14 @@ void TopCurrencyPosSetter::PlaceGroups(float gemsX) {
   GoldGroup->SetPosition({-gemsX, 0});
 }
 
-TopCurrencyPosSetter& MakeCurrencyBar(Node& parent, Sorting sorting) {
-  return parent.Instantiate("CurrencyBar", [sorting](Node& root) -> TopCurrencyPosSetter& {
+TopCurrencyPosSetter& MakeCurrencyBar(Node& parent, Sorting sorting, Color background) {
+  return parent.Instantiate("CurrencyBar", [sorting, background](Node& root) -> TopCurrencyPosSetter& {
     root.SetY(kBarY).Add<SortingGroup>(sorting);
     auto& bar = root.Add<TopCurrencyPosSetter>();
     bar.GoldGroup = &root.AddChild("Gold");
-    bar.GoldTxt = &AddCounter(*bar.GoldGroup, Art().GoldIcon);
+    bar.GoldTxt = &AddCounter(*bar.GoldGroup, Art().GoldIcon, background);
     bar.GemsGroup = &root.AddChild("Gems");
-    bar.GemsTxt = &AddCounter(*bar.GemsGroup, Art().GemIcon);
+    bar.GemsTxt = &AddCounter(*bar.GemsGroup, Art().GemIcon, background);
     return bar;
   });
 }

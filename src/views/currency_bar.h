@@ -27,7 +27,12 @@ class TopCurrencyPosSetter : public Component {
   bool _hidden = false;
 };
 
-/// Both counters, showing 0, at the top of a screen whose middle is `parent`. They draw as one group at `sorting`.
-TopCurrencyPosSetter& MakeCurrencyBar(Node& parent, Sorting sorting);
+/// See-through ink: darker than whatever lies behind it, so that the counters stand out on the sky as on a dark
+/// backdrop of night.
+inline constexpr Color kCounterInk = palette::kInk.WithAlpha(0.72f);
+
+/// Both counters, showing 0, at the top of a screen whose middle is `parent`. They draw as one group at `sorting`, on
+/// backgrounds of the colour given.
+TopCurrencyPosSetter& MakeCurrencyBar(Node& parent, Sorting sorting, Color background = kCounterInk);
 
 }  // namespace brinewick

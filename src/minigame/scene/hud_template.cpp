@@ -126,7 +126,8 @@ void AddTimeUp(Node& hud, DrinkingContestGame& game) {
 }
 
 void AddCurrencies(Node& hud, DrinkingContestGame& game) {
-  TopCurrencyPosSetter& bar = MakeCurrencyBar(hud, kOverMenus);
+  // The hall's menus are dimmed with ink, on which the see-through ink of the village would vanish.
+  TopCurrencyPosSetter& bar = MakeCurrencyBar(hud, kOverMenus, palette::kNight);
   hud.Add<UpdateTextOnSharedIntChange>(&game.figures.gold, bar.GoldTxt);
   hud.Add<UpdateTextOnSharedIntChange>(&game.figures.gems, bar.GemsTxt);
   // Each visit to the hall begins with the counters at the edges of the screen.
