@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "journeys/journey.h"
+
+namespace brinewick {
+namespace {
+
+/// The shapes of screen that players have, from the smallest to a tablet and a tall phone.
+const std::vector<std::string> kShapes{"540x960", "360x640", "960x1280", "1080x2340"};
+
+/// Walks every screen in one shape. Besides the texts that every journey checks, each screen must keep its texts and
+/// the centres of its buttons within the picture. With BRINEWICK_SHOTS naming a folder, it also keeps a picture of
+/// each screen there, to look at.
+class Shapes : public Journey, public testing::WithParamInterface<std::string> {
+ protected:
+  Shapes() { size = GetParam(); }
+
+  /// A village with some of everything, so that no panel is empty.
+  void StartRich() {
+    Prepare([](GameManager& game) {
+      GameData& data = game.gameData;
+      data.gold = data.gems = 900;
+      data.boatInventory.begin()->second->seats = 2;
+      while (data.gorbInventory.Count() < 4) game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnStorage);
+      for (const auto& [id, gorb] : data.gorbInventory) data.AddGorbSighted(*gorb, false);
+      for (const SKU food : {SKU::Trash_0, SKU::Green_0, SKU::Meat_0, SKU::Seafood_0}) {
+        game.AddToStackOrCreateFood(Food(Guid::New(), food, 20), true);
+      }
+      game.AddCosmeticToInventory(CosmeticType::Gorb_Head, SKU::Cosmetic_Head_1);
+      game.AddCosmeticToInventory(CosmeticType::Boat_Body, SKU::Cosmetic_Boat_1);
+    });
+    Start();
+  }
+
+  /// Checks the screen as it is now, under a name for its picture.
+  void See(const std::string& name) {
+    Wait(kSettle);
+    const auto [halfWidth, halfHeight] = HalfScreen();
+    for (const Json& text : Look().at("texts")) {
+      const float x = text.at("x"), y = text.at("y"), w = text.at("w"), h = text.at("h");
+      EXPECT_TRUE(std::abs(x) + w / 2 <= halfWidth + kSlack && std::abs(y) + h / 2 <= halfHeight + kSlack)
+          << name << ": a text leaves the screen: " << text;
+    }
+    for (const Json& button : Look().at("buttons")) {
+      const float x = button.at("x"), y = button.at("y");
+      EXPECT_TRUE(std::abs(x) <= halfWidth && std::abs(y) <= halfHeight)
+          << name << ": a button is off the screen: " << button;
+    }
+    if (const char* folder = std::getenv("BRINEWICK_SHOTS")) {
+      Shot(fmt::format("{}/{}_{}.png", folder, size, name));
+    }
+  }
+
+ private:
+  static constexpr float kSlack = 0.05F;
+
+  /// The game fills a window between 9:16 and 3:4, and the middle of any other.
+  std::pair<float, float> HalfScreen() const {
+    const std::size_t cross = size.find('x');
+    const float aspect = std::stof(size.substr(0, cross)) / std::stof(size.substr(cross + 1));
+    return {20 * std::clamp(aspect, 9.F / 16, 3.F / 4), 20};
+  }
+};
+
+TEST_P(Shapes, TheVillageTheMapAndTheMenus) {
+  StartRich();
+  for (const char* view : {"Docks", "Minigames", "Market", "Storage", "trapper"}) {
+    GoTo(view);
+    See(view);
+  }
+  GoTo("Docks");
+  Press("MAP");
+  See("map");
+  Press("MapPanel/BackBtn");
+  for (const char* menu : {"SHOP", "CATALOG"}) {
+    Press(menu);
+    See(menu);
+    Press("PanelBack");
+  }
+  GoTo("Minigames");
+  Press("QUESTS");
+  See("quests");
+  Press("DEEDS");
+  See("deeds");
+  Press("PanelBack");
+  Press("PLAY");
+  See("games");
+  Press("MinigameSlot0/Card");
+  See("contest_menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, Shapes, testing::ValuesIn(kShapes),
+                         [](const auto& shape) { return "Shape" + shape.param; });
+
+}  // namespace
+}  // namespace brinewick
