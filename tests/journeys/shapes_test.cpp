@@ -90,6 +90,78 @@ TEST_P(Shapes, TheVillageTheMapAndTheMenus) {
   See("contest_menu");
 }
 
+TEST_P(Shapes, TheHouseTheLarderTheMarketAndTheTrapper) {
+  StartRich();
+  GoTo("Storage");
+  Press("HOUSE");
+  See("house");
+  Press("Grid/Slot0/SlotBtn");
+  See("house_gorb");
+  Press("SellBtn");
+  See("sale_popup");
+  Press("DismissBtn");
+  Press("AreaTab2");
+  See("dressing");
+  Press("Swap");
+  Press("GridTab2");
+  Press("Grid/Slot0/SlotBtn");
+  Press("PanelButton");
+  See("purchase_popup");
+  Press("ConfirmBtn");
+  Press("AreaTab3");
+  See("feeding");
+  Press("PanelBack");
+  Press("FOOD");
+  See("larder");
+  Press("PanelBack");
+  GoTo("Market");
+  Press("MARKET");
+  See("market");
+  Press("PanelBack");
+  GoTo("trapper");
+  Press("TrapSlot0/TrapBtn");
+  See("trapper_panel");
+  Press("Grid/Slot0/SlotBtn");
+  See("trapper_bait");
+  Press("AUTOFILL");
+  Press("PanelButton");
+  See("trap_popup");
+  Press("ConfirmBtn");
+  Skip(kDay);
+  Press("TrapSlot0/TrapBtn");
+  See("trapped_claim");
+}
+
+TEST_P(Shapes, TheDocksARaidAndTheRewards) {
+  StartRich();
+  Press("BoatSlot1/SorcererBtn");
+  See("boat_popup");
+  Press("ConfirmBtn");
+  Press("BoatSlot0/EditBtn");
+  See("boat_wardrobe");
+  Press("PanelBack");
+  Press("BoatSlot0/RaidBtn");
+  Press("World_0/SelectBtn");
+  See("crew");
+  Press("Grid/Slot0/SlotBtn");
+  Press("Seat0/FeedItems/FeedBtn");
+  See("crew_feeding");
+  Press("PanelBack");
+  Press("Grid/Slot1/SlotBtn");
+  Press("PanelButton");
+  See("raiding");
+  Press("BoatSlot0/SorcererBtn");
+  Press("BoatSlot0/RaidBtn");
+  See("loot");
+  Press("ChestTop", 1.5F);
+  See("loot_open");
+  Press("PanelButton");
+  Press("DailyRewardBtn");
+  See("daily_reward");
+  Tap({4, -0.6F});
+  See("premium_chest");
+}
+
 INSTANTIATE_TEST_SUITE_P(Journey, Shapes, testing::ValuesIn(kShapes),
                          [](const auto& shape) { return "Shape" + shape.param; });
 
