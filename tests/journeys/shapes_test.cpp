@@ -72,6 +72,8 @@ TEST_P(Shapes, TheVillageTheMapAndTheMenus) {
   GoTo("Docks");
   Press("MAP");
   See("map");
+  Press("World_1/SelectBtn");
+  See("map_unlocked");
   Press("MapPanel/BackBtn");
   for (const char* menu : {"SHOP", "CATALOG"}) {
     Press(menu);
@@ -88,6 +90,14 @@ TEST_P(Shapes, TheVillageTheMapAndTheMenus) {
   See("games");
   Press("MinigameSlot0/Card");
   See("contest_menu");
+  Press("ContestMenu/Panel/PlayBtn", 5);
+  for (int tap = 0; tap < 3; ++tap) Tap({0, -5}, 3.3F);
+  See("contest_play");
+  Press("PauseBtn");
+  See("contest_pause");
+  Press("ResumeBtn");
+  for (int second = 0; second < 130 && !CanPress("PlayAgainBtn"); second += 5) Wait(5);
+  See("contest_over");
 }
 
 TEST_P(Shapes, TheHouseTheLarderTheMarketAndTheTrapper) {
@@ -160,6 +170,27 @@ TEST_P(Shapes, TheDocksARaidAndTheRewards) {
   See("daily_reward");
   Tap({4, -0.6F});
   See("premium_chest");
+}
+
+TEST_P(Shapes, TheNoticesOfAPoorPlayerWithNoVideos) {
+  adsFill = false;
+  Prepare([](GameManager& game) {
+    game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnStorage);
+    Boat& boat = *game.gameData.boatInventory.begin()->second;
+    boat.gorbsAboard = {game.gameData.gorbInventory.begin()->first};
+    game.TryStartNewRaid(game.gameData.boatInventory.begin()->first, SKU::World_0);
+  });
+  Start();
+  Away(200);
+  Press("BoatSlot0/SorcererBtn");
+  See("sorcerer");
+  Press("ConfirmBtn");
+  Press("AdReadyBtn");
+  See("no_video");
+  Press("ConfirmBtn");
+  Restart(kHour);
+  Press("Notification0Btn");
+  See("notification");
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, Shapes, testing::ValuesIn(kShapes),
