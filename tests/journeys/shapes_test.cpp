@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/gorb_tools.h"
 #include "journeys/journey.h"
 
 namespace brinewick {
@@ -20,7 +21,7 @@ class Shapes : public Journey, public testing::WithParamInterface<std::string> {
   void StartRich() {
     Prepare([](GameManager& game) {
       GameData& data = game.gameData;
-      data.gold = data.gems = 900;
+      data.gold = data.gems = GorbTools::maxCurrencyVal;
       data.boatInventory.begin()->second->seats = 2;
       while (data.gorbInventory.Count() < 4) game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnStorage);
       for (const auto& [id, gorb] : data.gorbInventory) data.AddGorbSighted(*gorb, false);
