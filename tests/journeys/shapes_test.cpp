@@ -1,9 +1,8 @@
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 #include "core/gorb_tools.h"
 #include "journeys/journey.h"
+#include "journeys/layout_check.h"
 
 namespace brinewick {
 namespace {
@@ -11,9 +10,8 @@ namespace {
 /// The shapes of screen that players have, from the smallest to a tablet and a tall phone.
 const std::vector<std::string> kShapes{"540x960", "360x640", "960x1280", "1080x2340"};
 
-/// Walks every screen in one shape. Besides the texts that every journey checks, each screen must keep its texts and
-/// the centres of its buttons within the picture. With BRINEWICK_SHOTS naming a folder, it also keeps a picture of
-/// each screen there, to look at.
+/// Walks every screen in one shape. Besides the texts that every journey checks, each screen must be laid out soundly.
+/// With BRINEWICK_SHOTS naming a folder, it also keeps a picture of each screen there, to look at.
 class Shapes : public Journey, public testing::WithParamInterface<std::string> {
  protected:
   Shapes() { size = GetParam(); }
@@ -35,76 +33,13 @@ class Shapes : public Journey, public testing::WithParamInterface<std::string> {
     Start();
   }
 
-  /// Checks the screen as it is now, under a name for its picture.
+  /// Checks the screen once it has come to rest, under a name for its picture.
   void See(const std::string& name) {
     Wait(kSettle);
-    const Box screen{{0, 0}, HalfScreen()};
-    const Json& texts = Look().at("texts");
-    for (auto text = texts.begin(); text != texts.end(); ++text) {
-      const Box box = BoxOf(*text);
-      EXPECT_TRUE(screen.Holds(box)) << name << ": a text leaves the screen: " << *text;
-      for (auto other = std::next(text); other != texts.end(); ++other) {
-        EXPECT_FALSE(SameLayer(*text, *other) && box.Overlaps(BoxOf(*other)))
-            << name << ": two texts run into each other: " << *text << " and " << *other;
-      }
-    }
-    for (const Json& button : Look().at("buttons")) {
-      const Box box = BoxOf(button);
-      EXPECT_TRUE(screen.Holds(Box{box.centre, {}})) << name << ": a button is off the screen: " << button;
-      for (const Json& text : texts) {
-        EXPECT_TRUE(!IsWithin(text, button) || box.Holds(BoxOf(text)))
-            << name << ": a text leaves its button: " << text;
-      }
-    }
+    ExpectLaidOut(Look(), HalfScreenOf(size), name);
     if (const char* folder = std::getenv("BRINEWICK_SHOTS")) {
       Shot(fmt::format("{}/{}_{}.png", folder, size, name));
     }
-  }
-
- private:
-  /// A rectangle by its centre and half its size, in screen units.
-  struct Box {
-    Vec2 centre, half;
-
-    /// A hair of slack, as the sizes come rounded.
-    bool Holds(const Box& inner) const {
-      return std::abs(inner.centre.x - centre.x) + inner.half.x <= half.x + kSlack &&
-             std::abs(inner.centre.y - centre.y) + inner.half.y <= half.y + kSlack;
-    }
-    /// A text's box holds its line's whole height, more than its ink.
-    bool Overlaps(const Box& other) const {
-      constexpr float kLeading = 0.15F;
-      return std::abs(other.centre.x - centre.x) + kSlack < half.x + other.half.x &&
-             std::abs(other.centre.y - centre.y) + kLeading < half.y + other.half.y;
-    }
-  };
-  static constexpr float kSlack = 0.05F;
-
-  static Box BoxOf(const Json& shown) {
-    return {{shown.at("x"), shown.at("y")}, {shown.at("w").get<float>() / 2, shown.at("h").get<float>() / 2}};
-  }
-  static bool IsWithin(const Json& text, const Json& button) {
-    return text.at("path").get<std::string>().starts_with(button.at("path").get<std::string>() + "/");
-  }
-  /// Whether both lie on one layer: what lies behind a panel, a popup or a menu is covered by it.
-  static bool SameLayer(const Json& one, const Json& other) {
-    const auto layer = [](const Json& shown) {
-      const std::string path = shown.at("path");
-      std::size_t end = 0;
-      for (const char* overlay : {"/Panel/", "/Popup/", "/ContestMenu/"}) {
-        const std::size_t at = path.rfind(overlay);
-        if (at != std::string::npos) end = std::max(end, at + std::strlen(overlay));
-      }
-      return path.substr(0, end);
-    };
-    return layer(one) == layer(other);
-  }
-
-  /// The game fills a window between 9:16 and 3:4, and the middle of any other.
-  Vec2 HalfScreen() const {
-    const std::size_t cross = size.find('x');
-    const float aspect = std::stof(size.substr(0, cross)) / std::stof(size.substr(cross + 1));
-    return {20 * std::clamp(aspect, 9.F / 16, 3.F / 4), 20};
   }
 };
 

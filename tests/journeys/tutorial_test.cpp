@@ -2,6 +2,7 @@
 #include <random>
 
 #include "journeys/journey.h"
+#include "journeys/layout_check.h"
 
 namespace brinewick {
 namespace {
@@ -44,6 +45,13 @@ class Tutorial : public Journey {
     return steps;
   }
 
+  /// Checks how each step is laid out before taking it.
+  void PlayLaidOut(const std::string& shape) {
+    size = shape;
+    Start();
+    EXPECT_EQ(PlayToTheEnd([this] { ExpectLaidOut(Look(), HalfScreenOf(size), Step().dump()); }), kStepCount);
+  }
+
   void PlayTo(const char* type, int loop, int step) {
     while (!IsAt(type, loop, step)) PlayStep();
   }
@@ -72,6 +80,10 @@ TEST_F(Tutorial, TheHandLeadsThroughEveryStepOnAWideScreenWithNoAds) {
   EXPECT_EQ(PlayToTheEnd(), kStepCount);
   ExpectFinished();
 }
+
+TEST_F(Tutorial, EveryStepIsLaidOutOnTheSmallestScreen) { PlayLaidOut("360x640"); }
+
+TEST_F(Tutorial, EveryStepIsLaidOutOnATallPhone) { PlayLaidOut("1080x2340"); }
 
 TEST_F(Tutorial, CanBeFinishedAfterAnHourAwayAtEveryStep) {
   Start();

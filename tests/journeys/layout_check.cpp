@@ -1,0 +1,82 @@
+#include "journeys/layout_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace brinewick {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr float kSlack = 0.05F;
+
+/// A rectangle by its centre and half its size, in screen units.
+struct Box {
+  Vec2 centre, half;
+
+  /// A hair of slack, as the sizes come rounded.
+  bool Holds(const Box& inner) const {
+    return std::abs(inner.centre.x - centre.x) + inner.half.x <= half.x + kSlack &&
+           std::abs(inner.centre.y - centre.y) + inner.half.y <= half.y + kSlack;
+  }
+  /// A text's box holds its line's whole height, more than its ink.
+  bool Overlaps(const Box& other) const {
+    constexpr float kLeading = 0.15F;
+    return std::abs(other.centre.x - centre.x) + kSlack < half.x + other.half.x &&
+           std::abs(other.centre.y - centre.y) + kLeading < half.y + other.half.y;
+  }
+};
+
+Box BoxOf(const Json& shown) {
+  return {{shown.at("x"), shown.at("y")}, {shown.at("w").get<float>() / 2, shown.at("h").get<float>() / 2}};
+}
+
+bool IsWithin(const Json& text, const Json& button) {
+  return text.at("path").get<std::string>().starts_with(button.at("path").get<std::string>() + "/");
+}
+
+/// Whether both lie on one layer: what lies behind a panel, a popup, a menu or the elder's words is covered by it.
+bool SameLayer(const Json& one, const Json& other) {
+  const auto layer = [](const Json& shown) {
+    const std::string path = shown.at("path");
+    std::size_t end = 0;
+    for (const char* overlay : {"/Panel/", "/Popup/", "/ContestMenu/", "/Tutorial/"}) {
+      const std::size_t at = path.rfind(overlay);
+      if (at != std::string::npos) end = std::max(end, at + std::strlen(overlay));
+    }
+    return path.substr(0, end);
+  };
+  return layer(one) == layer(other);
+}
+
+}  // namespace
+
+void ExpectLaidOut(const Json& screen, Vec2 halfScreen, const std::string& name) {
+  const Box whole{{0, 0}, halfScreen};
+  const Json& texts = screen.at("texts");
+  for (auto text = texts.begin(); text != texts.end(); ++text) {
+    const Box box = BoxOf(*text);
+    EXPECT_TRUE(whole.Holds(box)) << name << ": a text leaves the screen: " << *text;
+    for (auto other = std::next(text); other != texts.end(); ++other) {
+      EXPECT_FALSE(SameLayer(*text, *other) && box.Overlaps(BoxOf(*other)))
+          << name << ": two texts run into each other: " << *text << " and " << *other;
+    }
+  }
+  for (const Json& button : screen.at("buttons")) {
+    const Box box = BoxOf(button);
+    EXPECT_TRUE(whole.Holds(Box{box.centre, {}})) << name << ": a button is off the screen: " << button;
+    for (const Json& text : texts) {
+      EXPECT_TRUE(!IsWithin(text, button) || box.Holds(BoxOf(text))) << name << ": a text leaves its button: " << text;
+    }
+  }
+}
+
+Vec2 HalfScreenOf(const std::string& size) {
+  const std::size_t cross = size.find('x');
+  const float aspect = std::stof(size.substr(0, cross)) / std::stof(size.substr(cross + 1));
+  return {20 * std::clamp(aspect, 9.F / 16, 3.F / 4), 20};
+}
+
+}  // namespace brinewick
