@@ -16,7 +16,7 @@ class Shapes : public Journey, public testing::WithParamInterface<std::string> {
  protected:
   Shapes() { size = GetParam(); }
 
-  /// A village with some of everything, so that no panel is empty.
+  /// A village with some of everything, so that no panel is empty, and the longest names and amounts.
   void StartRich() {
     Prepare([](GameManager& game) {
       GameData& data = game.gameData;
@@ -24,6 +24,9 @@ class Shapes : public Journey, public testing::WithParamInterface<std::string> {
       data.boatInventory.begin()->second->seats = 2;
       while (data.gorbInventory.Count() < 4) game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnStorage);
       for (const auto& [id, gorb] : data.gorbInventory) data.AddGorbSighted(*gorb, false);
+      // The widest names there may be.
+      data.gorbInventory.begin()->second->itemName = std::string(GorbTools::kMaxNameLength, 'W');
+      data.boatInventory.begin()->second->itemName = std::string(GorbTools::kMaxNameLength, 'W');
       for (const SKU food : {SKU::Trash_0, SKU::Green_0, SKU::Meat_0, SKU::Seafood_0}) {
         game.AddToStackOrCreateFood(Food(Guid::New(), food, 20), true);
       }
