@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/platform/viewport.h"
+
 namespace brinewick {
 namespace {
 
@@ -75,8 +77,8 @@ void ExpectLaidOut(const Json& screen, Vec2 halfScreen, const std::string& name)
 
 Vec2 HalfScreenOf(const std::string& size) {
   const std::size_t cross = size.find('x');
-  const float aspect = std::stof(size.substr(0, cross)) / std::stof(size.substr(cross + 1));
-  return {20 * std::clamp(aspect, 9.F / 16, 3.F / 4), 20};
+  const IVec2 window{std::stoi(size.substr(0, cross)), std::stoi(size.substr(cross + 1))};
+  return Viewport::Within(window).ToScreen().SizeInUnits() / 2.F;
 }
 
 }  // namespace brinewick

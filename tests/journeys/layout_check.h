@@ -12,8 +12,7 @@ namespace brinewick {
 /// it was.
 void ExpectLaidOut(const nlohmann::json& screen, Vec2 halfScreen, const std::string& name);
 
-/// Half the part of a window of that size, such as "720x1280", that the game fills: all of one between 9:16 and 3:4,
-/// and the middle of any other.
+/// Half the part of a window of that size, such as "720x1280", that the game fills, in units.
 Vec2 HalfScreenOf(const std::string& size);
 
 }  // namespace brinewick
