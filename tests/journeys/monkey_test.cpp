@@ -31,6 +31,13 @@ TEST_F(MonkeyJourney, ANewPlayer) {
   PlaySittings();
 }
 
+TEST_F(MonkeyJourney, ANewPlayerOnASmallPhone) {
+  seed = 40;
+  size = "360x640";
+  settings.clear();
+  PlaySittings();
+}
+
 TEST_F(MonkeyJourney, APoorPlayerWithNoAdsToBeHad) {
   seed = 20;
   adsFill = false;
