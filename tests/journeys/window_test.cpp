@@ -4,6 +4,7 @@
 #include "engine/scene/screen.h"
 #include "engine/storage/files.h"
 #include "journeys/journey.h"
+#include "support/desktop.h"
 
 namespace brinewick {
 namespace {
@@ -11,38 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr Screen kWindow{{360, 640}};
-
-/// An X server just the size of the window, and its mouse. Points are in screen units.
-class Desktop {
- public:
-  ~Desktop() {
-    _server.Signal(SIGTERM);
-    _server.Finish();
-  }
-
-  const std::string& Variable() const { return _variable; }
-  void Click(Vec2 point) const { UseMouse(MoveTo(point) + "click 1"); }
-  void Drag(Vec2 from, Vec2 to) const {
-    constexpr int kSteps = 8;
-    std::string script = MoveTo(from) + "mousedown 1 ";
-    for (int step = 1; step <= kSteps; ++step) script += "sleep 0.05 " + MoveTo(from + (to - from) * step / kSteps);
-    UseMouse(script + "sleep 0.05 mouseup 1");
-  }
-
- private:
-  static std::string MoveTo(Vec2 point) {
-    const Vec2 pixel = kWindow.ToPixels({point.x, -point.y});
-    return fmt::format("mousemove {:.0f} {:.0f} ", pixel.x, pixel.y);
-  }
-  void UseMouse(const std::string& script) const {
-    ChildProcess mouse({"env", _variable, "xdotool", "-"});
-    mouse.WriteLine(script);
-    EXPECT_EQ(mouse.Finish(), 0);
-  }
-
-  ChildProcess _server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "360x640x24"}};
-  std::string _variable = "DISPLAY=:" + _server.ReadLine().value();
-};
 
 /// Repeats the attempt until the log has the words, so that a slow machine only makes the test slow.
 bool UntilLogged(const std::filesystem::path& log, const char* words, const std::function<void()>& attempt) {
@@ -69,7 +38,7 @@ TEST_F(Journey, TheRealProgramAnswersRealClicksAndDrags) {
   const Vec2 confirm = pointOf("ConfirmBtn");
   Quit();
 
-  const Desktop desktop;
+  const Desktop desktop(kWindow);
   const std::filesystem::path log = directory.Path() / "log.txt";
   ChildProcess game({"sh", "-c", R"(exec "$@" 2>"$0")", log, "env", desktop.Variable(), "ALSOFT_DRIVERS=null",
                      BuiltProgram("brinewick"), "--verbose", "--size=360x640", "--data-dir", directory.Path()});
