@@ -1,5 +1,6 @@
 #include "app/load_screen_template.h"
 
+#include "app/stay_in_view.h"
 #include "foundation/screen_load/load_screen_animation.h"
 #include "foundation/screen_load/screen_load_components.h"
 #include "village/scenery/scenery.h"
@@ -10,11 +11,6 @@ namespace {
 constexpr Sorting kCurtain{SortingLayer::Curtain, 0};
 constexpr Vec2 kShieldSize{34, 42};
 constexpr float kFadeSeconds = 0.3F;
-
-/// Keeps its node in the middle of the screen, wherever a scene has its camera.
-class StayInView final : public Component {
-  void LateUpdate() override { GetNode().SetPosition(Engine::Get().ViewCentre()); }
-};
 
 void AddStates(Animator& animator, LoadScreenAnimation& animation, SortingGroup& curtain) {
   const auto show = [&curtain](bool shown) { return [&curtain, shown] { curtain.GetNode().SetActive(shown); }; };

@@ -11,6 +11,7 @@
 #include "core/records.h"
 #include "engine/event.h"
 #include "engine/scene/handle.h"
+#include "engine/storage/files.h"
 
 namespace brinewick {
 
@@ -71,6 +72,14 @@ class GameManager : public Catalogue {
   VillageScreen* GetMenuManagerRef() const;
 
   // saving.cpp
+
+  /// Why the village cannot be saved just now, as the player is told it.
+  enum class SaveTrouble { None, DiskFull, CannotWrite };
+  /// Raised when saving begins to fail, and when it works again; not at every failure in between.
+  static inline Event<> OnSaveTroubleChanged;
+  SaveTrouble saveTrouble = SaveTrouble::None;
+  /// The village and settings files that were found unreadable on loading, in that order.
+  std::vector<SetAsideFile> unreadableFiles;
 
   /// While false only forced saves are written.
   bool allowSave = true;
@@ -250,6 +259,7 @@ class GameManager : public Catalogue {
 
   void SaveSettings();
   void WritePendingChanges();
+  void NoteSaving(SaveTrouble trouble);
   void ReadGameFile();
   void RepairGameData();
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "core/game_manager.h"
@@ -15,6 +16,11 @@ bool KeepWithin(int& value, int least, int most = INT32_MAX) {
   const int old = value;
   value = std::clamp(value, least, most);
   return value != old;
+}
+
+GameManager::SaveTrouble TroubleOf(int error) {
+  return error == ENOSPC || error == EDQUOT ? GameManager::SaveTrouble::DiskFull
+                                            : GameManager::SaveTrouble::CannotWrite;
 }
 
 bool IsSeenInTheVillage(GorbState state) {
@@ -45,11 +51,23 @@ void GameManager::SaveSettings() {
 void GameManager::WritePendingChanges() {
   if (_stateUnsaved) {
     // The settings mark rewards as taken, so they wait with the state for the next try.
-    if (!WriteWholeFile(gameFilePath, EncodeGameData(gameData))) return Log::Error("Failed to save the game data.");
+    if (!WriteWholeFile(gameFilePath, EncodeGameData(gameData))) {
+      NoteSaving(TroubleOf(errno));
+      return Log::Error("Failed to save the game data.");
+    }
     _stateUnsaved = false;
     Log::Info("Data saved to disk.");
+  } else if (!_settingsUnsaved) {
+    return;
   }
-  if (std::exchange(_settingsUnsaved, false)) Host::Get().settings.Save();
+  if (std::exchange(_settingsUnsaved, false) && !Host::Get().settings.Save()) return NoteSaving(TroubleOf(errno));
+  NoteSaving(SaveTrouble::None);
+}
+
+void GameManager::NoteSaving(SaveTrouble trouble) {
+  if ((trouble == SaveTrouble::None) == (saveTrouble == SaveTrouble::None)) return;
+  saveTrouble = trouble;
+  OnSaveTroubleChanged.Invoke();
 }
 
 void GameManager::ResetData() {
@@ -82,8 +100,12 @@ void GameManager::ReadGameFile() {
   } catch (const UnreadableData& problem) {
     Log::Info("{}", problem.what());
     Log::Warning("Failed to deserialize the game data. Creating new data.");
+    unreadableFiles.push_back(SetAside(gameFilePath));
     // A file that could not be moved out of the way is never saved over.
-    if (!SetAside(gameFilePath)) allowSave = false;
+    if (unreadableFiles.back().aside.empty()) {
+      allowSave = false;
+      NoteSaving(SaveTrouble::CannotWrite);
+    }
   }
   Log::Info("Loaded data from disk\nGorb count: {}\nFood count: {}", gameData.gorbInventory.size(),
             gameData.foodInventory.size());

@@ -8,16 +8,23 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/log.h"
+
 namespace brinewick {
 namespace {
 
-const std::filesystem::path& MadeWritable(const std::filesystem::path& directory) {
+/// A directory that can be read but not written is still played from: each save fails, and the player is told.
+const std::filesystem::path& MadeReadable(const std::filesystem::path& directory) {
   std::error_code error;
   std::filesystem::create_directories(directory, error);
-  if (!error && access(directory.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+  if (!error && access(directory.c_str(), R_OK | X_OK) != 0) error.assign(errno, std::generic_category());
   if (error) {
     throw std::runtime_error(
         fmt::format("The data directory {} cannot be written: {}.", directory.string(), error.message()));
+  }
+  if (access(directory.c_str(), W_OK) != 0) {
+    Log::Warning("The data directory {} cannot be written: {}.", directory.string(),
+                 std::generic_category().message(errno));
   }
   return directory;
 }
@@ -25,7 +32,7 @@ const std::filesystem::path& MadeWritable(const std::filesystem::path& directory
 }  // namespace
 
 DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory)
-    : _directory(MadeWritable(directory), O_RDONLY | O_DIRECTORY) {
+    : _directory(MadeReadable(directory), O_RDONLY | O_DIRECTORY) {
   // A file system without locks is no reason not to play.
   if (flock(_directory.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw std::runtime_error(fmt::format("Another copy of the game is already using {}.", directory.string()));

@@ -9,7 +9,7 @@ namespace brinewick {
 /// The claim of one running game on its data directory. The system lets go of it however the process ends.
 class DataDirectoryLock {
  public:
-  /// Makes the directory if need be. Throws when it cannot be written or another game has it.
+  /// Makes the directory if need be. Throws when it cannot be made or read, or another game has it.
   explicit DataDirectoryLock(const std::filesystem::path& directory);
 
  private:

@@ -48,13 +48,15 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
     SyncDirectoryOf(path);
     return true;
   }
-  const std::string reason = std::generic_category().message(errno);
+  const int reason = errno;
   unlink(temporary.c_str());
-  Log::Error("Could not write {}: {}. The previous file is unchanged.", path.string(), reason);
+  Log::Error("Could not write {}: {}. The previous file is unchanged.", path.string(),
+             std::generic_category().message(reason));
+  errno = reason;
   return false;
 }
 
-bool SetAside(const std::filesystem::path& path) {
+SetAsideFile SetAside(const std::filesystem::path& path) {
   std::error_code error;
   std::filesystem::path aside;
   int number = 0;
@@ -64,10 +66,10 @@ bool SetAside(const std::filesystem::path& path) {
   std::filesystem::rename(path, aside, error);
   if (error) {
     Log::Error("{} cannot be read and could not be set aside: {}.", path.string(), error.message());
-    return false;
+    return {path, {}};
   }
   Log::Warning("{} cannot be read. It has been set aside as {}.", path.string(), aside.filename().string());
-  return true;
+  return {path, aside};
 }
 
 }  // namespace brinewick

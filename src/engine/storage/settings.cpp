@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+
 #include "engine/storage/files.h"
 
 namespace brinewick {
@@ -28,7 +30,7 @@ Settings::Settings(std::filesystem::path file) : _file(std::move(file)) {
   if (std::optional<Values> values = Parse(ReadWholeFile(_file).value_or(""))) {
     _values = std::move(*values);
   } else {
-    _mayWrite = SetAside(_file);
+    _unreadable = SetAside(_file);
   }
 }
 
@@ -68,12 +70,17 @@ void Settings::DeleteKey(std::string_view key) { _changed |= _values.erase(std::
 
 bool Settings::Save() {
   if (!_changed) return true;
+  // An unreadable file that could not be moved out of the way is never written over.
+  if (_unreadable && _unreadable->aside.empty()) {
+    errno = EPERM;
+    return false;
+  }
   Json document = Json::object();
   for (const auto& [key, value] : _values) {
     Json& stored = document[key];
     std::visit([&stored](const auto& held) { stored = held; }, value);
   }
-  _changed = !(_mayWrite && WriteWholeFile(_file, document.dump(1, ' ', false, Json::error_handler_t::replace) + '\n'));
+  _changed = !WriteWholeFile(_file, document.dump(1, ' ', false, Json::error_handler_t::replace) + '\n');
   return !_changed;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/storage/files.h"
+
 namespace brinewick {
 
 /// Whole numbers and texts kept by key between runs. Changes reach the file when `Save` is called.
@@ -21,12 +23,14 @@ class Settings {
   int GetInt(std::string_view key, int fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
   bool HasKey(std::string_view key) const { return _values.contains(key); }
+  /// The unreadable file that was found in place of these settings, if there was one.
+  const std::optional<SetAsideFile>& Unreadable() const { return _unreadable; }
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
   void DeleteKey(std::string_view key);
 
-  /// Writes the file if anything has changed; false when that failed.
+  /// Writes the file if anything has changed; false, with `errno` telling why, when that failed.
   bool Save();
 
   /// None unless `text` is a settings file.
@@ -38,8 +42,7 @@ class Settings {
   std::filesystem::path _file;
   Values _values;
   bool _changed = false;
-  /// False while an unreadable file could not be moved out of the way.
-  bool _mayWrite = true;
+  std::optional<SetAsideFile> _unreadable;
 };
 
 }  // namespace brinewick

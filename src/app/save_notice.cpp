@@ -1,0 +1,73 @@
+#include "app/save_notice.h"
+
+#include <fmt/core.h>
+
+#include "core/game_manager.h"
+#include "engine/time/time.h"
+#include "engine/tween/tween.h"
+#include "text/localization_manager.h"
+
+namespace brinewick {
+namespace {
+
+constexpr float kSlideSeconds = 0.35F;
+constexpr float kLongSeconds = 10;
+constexpr float kShortSeconds = 4;
+
+using Trouble = GameManager::SaveTrouble;
+
+SaveNotice::Notice TroubleNotice(Trouble trouble) {
+  if (trouble == Trouble::None) return {UiText("Saving", "SavingAgain"), palette::kTeal, kShortSeconds};
+  return {UiText("Saving", trouble == Trouble::DiskFull ? "DiskFull" : "CannotWrite"), palette::kRed, kLongSeconds};
+}
+
+SaveNotice::Notice UnreadableNotice(const SetAsideFile& file, const std::filesystem::path& gameFile) {
+  const char* key = file.aside.empty() ? "FileKept" : file.file == gameFile ? "VillageSetAside" : "SettingsSetAside";
+  const std::filesystem::path& named = file.aside.empty() ? file.file : file.aside;
+  return {fmt::format("{} {}.", UiText("Saving", key), named.filename().string()), palette::kGold, kLongSeconds};
+}
+
+}  // namespace
+
+void SaveNotice::OnCreate() {
+  const GameManager& game = GameManager::Instance();
+  for (const SetAsideFile& file : game.unreadableFiles) Tell(UnreadableNotice(file, game.gameFilePath));
+  if (game.saveTrouble != Trouble::None) Tell(TroubleNotice(game.saveTrouble));
+  GameManager::OnSaveTroubleChanged.Add(*this, [this] { OnSaveTroubleChanged(); });
+}
+
+void SaveNotice::OnSaveTroubleChanged() { Tell(TroubleNotice(GameManager::Instance().saveTrouble)); }
+
+void SaveNotice::Tell(Notice notice) {
+  _waiting.push_back(std::move(notice));
+  if (!_showing) ShowNext();
+}
+
+void SaveNotice::ShowNext() {
+  if (_waiting.empty()) return;
+  const Notice notice = std::move(_waiting.front());
+  _waiting.pop_front();
+  _showing = true;
+  _secondsLeft = notice.seconds;
+  message->SetText(notice.text);
+  accent->color = notice.accent;
+  banner->SetActive(true);
+  CancelTweens(*banner);
+  TweenMoveY(*banner, shownY, kSlideSeconds).WithEase(Ease::OutCubic).InRealTime();
+}
+
+void SaveNotice::Dismiss() {
+  if (!_showing) return;
+  _showing = false;
+  CancelTweens(*banner);
+  TweenMoveY(*banner, hiddenY, kSlideSeconds).WithEase(Ease::InCubic).InRealTime().OnComplete([this] {
+    banner->SetActive(false);
+    ShowNext();
+  });
+}
+
+void SaveNotice::Update() {
+  if (_showing && (_secondsLeft -= Time::RealDelta()) <= 0) Dismiss();
+}
+
+}  // namespace brinewick
