@@ -17,8 +17,9 @@ constexpr float kShortSeconds = 4;
 using Trouble = GameManager::SaveTrouble;
 
 SaveNotice::Notice TroubleNotice(Trouble trouble) {
-  if (trouble == Trouble::None) return {UiText("Saving", "SavingAgain"), palette::kTeal, kShortSeconds};
-  return {UiText("Saving", trouble == Trouble::DiskFull ? "DiskFull" : "CannotWrite"), palette::kRed, kLongSeconds};
+  if (trouble == Trouble::None) return {UiText("Saving", "SavingAgain"), palette::kTeal, kShortSeconds, true, true};
+  return {UiText("Saving", trouble == Trouble::DiskFull ? "DiskFull" : "CannotWrite"), palette::kRed, kLongSeconds,
+          true};
 }
 
 SaveNotice::Notice UnreadableNotice(const SetAsideFile& file, const std::filesystem::path& gameFile) {
@@ -36,7 +37,13 @@ void SaveNotice::OnCreate() {
   GameManager::OnSaveTroubleChanged.Add(*this, [this] { OnSaveTroubleChanged(); });
 }
 
-void SaveNotice::OnSaveTroubleChanged() { Tell(TroubleNotice(GameManager::Instance().saveTrouble)); }
+void SaveNotice::OnSaveTroubleChanged() {
+  // Whatever was said of saving before is no longer so.
+  const Notice notice = TroubleNotice(GameManager::Instance().saveTrouble);
+  std::erase_if(_waiting, [](const Notice& waiting) { return waiting.aboutSaving; });
+  if (_showing && _showingNewsOfSaving) return Display(notice);
+  Tell(notice);
+}
 
 void SaveNotice::Tell(Notice notice) {
   _waiting.push_back(std::move(notice));
@@ -48,12 +55,19 @@ void SaveNotice::ShowNext() {
   const Notice notice = std::move(_waiting.front());
   _waiting.pop_front();
   _showing = true;
-  _secondsLeft = notice.seconds;
-  message->SetText(notice.text);
-  accent->color = notice.accent;
+  Display(notice);
   banner->SetActive(true);
   CancelTweens(*banner);
   TweenMoveY(*banner, shownY, kSlideSeconds).WithEase(Ease::OutCubic).InRealTime();
+}
+
+void SaveNotice::Display(const Notice& notice) {
+  _secondsLeft = notice.seconds;
+  _showingNewsOfSaving = notice.aboutSaving;
+  message->SetText(notice.text);
+  badge->color = notice.accent;
+  Show(*tick, notice.good);
+  Show(*exclamation, !notice.good);
 }
 
 void SaveNotice::Dismiss() {

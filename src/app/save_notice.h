@@ -15,6 +15,10 @@ class SaveNotice final : public Component {
     std::string text;
     Color accent;
     float seconds;
+    /// News of saving, which later news of saving makes out of date.
+    bool aboutSaving = false;
+    /// Good news has a tick in its badge, bad news an exclamation mark.
+    bool good = false;
   };
 
   /// Shows it once those before it have gone.
@@ -22,7 +26,9 @@ class SaveNotice final : public Component {
   void Dismiss();
 
   Node* banner = nullptr;
-  SpriteRenderer* accent = nullptr;
+  SpriteRenderer* badge = nullptr;
+  Text* exclamation = nullptr;
+  SpriteRenderer* tick = nullptr;
   Text* message = nullptr;
   /// Where the banner rests, and where it waits out of sight.
   float shownY = 0;
@@ -33,8 +39,10 @@ class SaveNotice final : public Component {
   void Update() override;
   void OnSaveTroubleChanged();
   void ShowNext();
+  void Display(const Notice& notice);
 
   std::deque<Notice> _waiting;
+  bool _showingNewsOfSaving = false;
   float _secondsLeft = 0;
   bool _showing = false;
 };

@@ -10,6 +10,11 @@ constexpr Vec2 kSize{21, 4.4F};
 constexpr float kShownY = 14.6F;
 constexpr float kHiddenY = 24;
 constexpr Sorting kOnTop{SortingLayer::Service, 0};
+constexpr float kBadge = 2.3F;
+constexpr float kBadgeScale = 2;
+constexpr float kBadgeX = -kSize.x / 2 + 1.8F;
+constexpr float kTextLeft = kBadgeX + kBadge / 2 + 0.7F;
+constexpr float kTextRight = kSize.x / 2 - 0.8F;
 
 }  // namespace
 
@@ -26,9 +31,15 @@ void MakeSaveNotice(Node& parent) {
     notice.banner = &banner;
     notice.shownY = kShownY;
     notice.hiddenY = kHiddenY;
-    notice.accent = &AddPill(banner, "Accent", {-kSize.x / 2 + 0.8F, 0}, {0.45F, kSize.y - 1.3F}, 2, palette::kRed);
-    notice.message = &AddLabel(banner, "Message", "", {0.45F, 0}, kSize - Vec2{2.9F, 0.9F}, 2,
-                               {.size = fonts::kBody, .align = Align::Left});
+    // A pill keeps its round ends only up to the thickness it was drawn at, so a disc is drawn small and scaled.
+    const Vec2 drawn = Vec2{kBadge, kBadge} / kBadgeScale;
+    notice.badge = &AddPill(banner, "Badge", {kBadgeX, 0}, drawn, 2, palette::kRed).Scaled(kBadgeScale);
+    notice.exclamation = &AddLabel(notice.badge->GetNode(), "Sign", "!", {}, drawn, 3, Caption(fonts::kHeading));
+    notice.tick = &AddSprite(notice.badge->GetNode(), "Tick", GetSprite("GlyphCheck"), {}, 3);
+    CentreDrawing(notice.tick->GetNode(), {}, 1, drawn.x * 0.6F);
+    notice.message =
+        &AddLabel(banner, "Message", "", {(kTextLeft + kTextRight) / 2, 0}, {kTextRight - kTextLeft, kSize.y - 0.9F}, 2,
+                  {.size = fonts::kBody, .align = Align::Left});
     // A tap anywhere on it puts it away.
     plate.GetNode().Add<GameButton>().OverrideCallback([&notice] { notice.Dismiss(); });
   });
