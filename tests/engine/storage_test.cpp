@@ -39,13 +39,18 @@ TEST_F(StorageTest, SettingsAreFlushedAtExit) {
 
 TEST_F(StorageTest, UnreadableSettingsAreSetAsideAndNeverOverwritten) {
   const std::vector<std::string> broken{"", "{\"a\": 1", "[1]", "{\"a\": 1.5}", "{\"a\": 99999999999}"};
-  for (const std::string& text : broken) {
-    WriteWholeFile(directory.Path() / "settings.json", text);
+  for (std::size_t i = 0; i < broken.size(); ++i) {
+    WriteWholeFile(directory.Path() / "settings.json", broken[i]);
     RestartHost();
     EXPECT_FALSE(host->settings.HasKey("a"));
+    // The game names the file to the player.
+    ASSERT_TRUE(host->settings.Unreadable());
+    EXPECT_EQ(host->settings.Unreadable()->aside.filename(), fmt::format("settings.json.unreadable-{}", i + 1));
     host->settings.SetInt("b", 1);
     EXPECT_TRUE(host->settings.Save());
   }
+  RestartHost();
+  EXPECT_FALSE(host->settings.Unreadable());
   for (std::size_t i = 0; i < broken.size(); ++i) {
     EXPECT_EQ(ReadWholeFile(directory.Path() / fmt::format("settings.json.unreadable-{}", i + 1)), broken[i]);
   }
