@@ -181,6 +181,7 @@ TEST(KilledProgram, StartsAgainWithTheLastSave) {
   const int kills = KillCount();
   for (int round = 1; round <= kills; ++round) {
     SCOPED_TRACE(fmt::format("Kill {}", round));
+    const fs::file_time_type started = fs::file_time_type::clock::now();
     ChildProcess game({"sh", "-c", R"(exec "$@" 2>"$0")", log, "env", desktop.Variable(), "ALSOFT_DRIVERS=null",
                        BuiltProgram("brinewick"), "--verbose", "--size=360x640", "--data-dir", directory.Path()});
     ChildProcess mouse = desktop.StartMouse();
@@ -192,7 +193,10 @@ TEST(KilledProgram, StartsAgainWithTheLastSave) {
     }
     game.Signal(SIGKILL);
     ASSERT_EQ(game.Finish(), 128 + SIGKILL) << ReadWholeFile(log).value_or("");
-    for (const auto& file : fs::directory_iterator(directory.Path())) torn += file.path().extension() == ".tmp";
+    // A temporary file of an earlier round stays until the next write of that file.
+    for (const auto& file : fs::directory_iterator(directory.Path())) {
+      torn += file.path().extension() == ".tmp" && file.last_write_time() >= started;
+    }
 
     // The start that was killed found what the last one left, if it got as far as reading it.
     const std::string logged = ReadWholeFile(log).value_or("");
