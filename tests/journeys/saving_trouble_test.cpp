@@ -24,6 +24,7 @@ class SavingTrouble : public Journey {
     }
     _mounted = true;
   }
+  // Each test quits the game first, so that its last save goes to this disk.
   void TearDown() override {
     if (_mounted) umount2(directory.Path().c_str(), MNT_DETACH);
   }
@@ -85,6 +86,7 @@ TEST_F(SavingTrouble, AFullDiskIsToldOnceAndTheVillageSavesAgainWhenThereIsRoom)
   Restart();
   EXPECT_EQ(Gems(), 40);
   EXPECT_FALSE(Shows(kDiskFull));
+  Quit();
 }
 
 TEST_F(SavingTrouble, AReadOnlyDirectoryIsPlayedFromAndKeptAsItWas) {
@@ -101,6 +103,7 @@ TEST_F(SavingTrouble, AReadOnlyDirectoryIsPlayedFromAndKeptAsItWas) {
   EXPECT_EQ(Gems(), 5);
   EXPECT_EQ(SavedVillage(), lastGood);
   MakeReadOnly(false);
+  Quit();
 }
 
 TEST_F(SavingTrouble, UnreadableFilesAreSetAsideAndNamed) {
@@ -115,6 +118,7 @@ TEST_F(SavingTrouble, UnreadableFilesAreSetAsideAndNamed) {
   EXPECT_TRUE(Shows("settings.json.unreadable-1"));
   EXPECT_EQ(ReadWholeFile(directory.Path() / "GorbFile.dat.unreadable-1"), village.substr(0, village.size() / 2));
   EXPECT_TRUE(fs::exists(directory.Path() / "settings.json.unreadable-1"));
+  Quit();
 }
 
 TEST_F(SavingTrouble, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
@@ -129,6 +133,7 @@ TEST_F(SavingTrouble, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
   BuyGems();
   TakeErrors();
   MakeReadOnly(false);
+  Quit();
   EXPECT_EQ(SavedVillage(), "a shopping list");
 }
 
