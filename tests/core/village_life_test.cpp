@@ -51,6 +51,21 @@ TEST_F(TrappingTest, NoFoodIsUsedUnlessAllOfItIsThere) {
   EXPECT_EQ(Data().gold, 100);
 }
 
+TEST_F(TrappingTest, AFreeFinishAsksForNeitherGemsNorAnAd) {
+  EXPECT_CALL(Village(), OfferFinishEarlyAd(testing::_)).Times(0);
+  const int gems = Data().gems;
+  for (const int waited : {0, 1799}) {
+    Game().AddGold(100);
+    ASSERT_TRUE(Game().TryTrapNewGorb(FirstTrap().UniqueID, SKU::Gorb_0, {}));
+    Wait(waited);
+    Game().TryCompleteTrapEarly(FirstTrap().UniqueID, true);
+    Wait(0);
+    EXPECT_EQ(FirstTrap().systemState, SystemState::Completed) << "after " << waited << " seconds";
+    ASSERT_TRUE(Game().TrySellTrappedGorb(FirstTrap()));
+  }
+  EXPECT_EQ(Data().gems, gems);
+}
+
 TEST_F(TrappingTest, AGorbWithoutAPlaceIsSoldOrGivenOne) {
   FillTheHouse();
   Game().AddGold(40);
