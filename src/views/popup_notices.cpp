@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/gorb_tools.h"
+#include "foundation/utils/log_utils.h"
 #include "text/localization_manager.h"
 #include "views/gorb_popup_handler.h"
 #include "views/item_panel_base.h"
@@ -133,8 +134,10 @@ void GorbPopupHandler::SetRecipeIncomplete(const OrderedMap<LootType, int>& loot
                   UiText("Trapper", "NotEnoughtFoodPanelSubtitle"));
   SetNoticeButton();
   LineUpSlots(lootMissing.Count(), kRecipeSeparation);
-  for (int slot = 0; const auto& [type, amount] : lootMissing)
+  for (int slot = 0; const auto& [type, amount] : lootMissing) {
+    LogUtils::D("GorbPopupHandler", *this, fmt::format("Missing {} of {}", amount, NameOf(type)));
     ItemSlots[slot++]->SetAsIncompleteRecipeSlot(type, amount);
+  }
 }
 
 void GorbPopupHandler::SetCantSellLastGorb(const GorbPtr& gorb, Callback callback) {

@@ -1,10 +1,13 @@
 #include "views/stack_bar_handler.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "audio/sounds.h"
 #include "engine/input/touch.h"
+#include "foundation/utils/log_utils.h"
 #include "views/item_panel_base.h"
 
 namespace brinewick {
@@ -39,6 +42,9 @@ void StackBarHandler::UpdateBarPosition(Vec2 barPos, Vec2 numbersPos, float barL
   Place(*RestBtn, {-end - kButtonGap, 0});
   Place(*AddBtn, {end + kButtonGap, 0});
   ClearStackBar();
+  const float centre = StackLineBg->GetNode().WorldPosition().x;
+  LogUtils::D("StackBarHandler", *this,
+              fmt::format("stack bar horizontal bounds: {} {}", centre - _reach, centre + _reach));
 }
 
 void StackBarHandler::EnableStackBar(std::function<void(float)> onChanged, std::function<void(bool)> onButton) {
