@@ -3,12 +3,16 @@
 #include "views/crew_slot_handler.h"
 #include "views/item_slot_handler.h"
 #include "views/panel_title_handler.h"
+#include "views/recipe_slots_handler.h"
+#include "views/stack_bar_handler.h"
 #include "views/views_test.h"
 
 namespace brinewick {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
 
 class ItemSlotTest : public ViewsTest {
  protected:
@@ -99,6 +103,59 @@ TEST_F(ViewsTest, ASeatReportsOnlyTheTapsThatCanDoSomething) {
   TapOn(*seat.FeedBtn);
   TapOn(seat);
   EXPECT_THAT(panel.heard, ElementsAre("buy seat", "feed 1", "unseat 1"));
+}
+
+TEST_F(ViewsTest, ARecipeLineCentresTheSlotsInUseAndLeavesTheOthers) {
+  RecipeSlotsHandler& line = MakeRecipeSlots(Scene(), 0);
+  const auto xs = [&line] {
+    std::vector<float> at;
+    for (const SpriteRenderer* slot : line.RecipeSlots) at.push_back(slot->GetNode().Position().x);
+    return at;
+  };
+  line.UpdateSlotPositions(4);
+  EXPECT_THAT(xs(), Pointwise(FloatNear(1e-3F), {-0.6855F, 2.2315F, 5.1485F, 8.0655F}));
+  line.UpdateSlotPositions(3);
+  EXPECT_THAT(xs(), Pointwise(FloatNear(1e-3F), {0.773F, 3.69F, 6.607F, 8.0655F}));
+  line.UpdateSlotPositions(2);
+  EXPECT_THAT(xs(), Pointwise(FloatNear(1e-3F), {2.2315F, 5.1485F, 6.607F, 8.0655F}));
+  line.UpdateSlotPositions(1);
+  EXPECT_THAT(xs(), Pointwise(FloatNear(1e-3F), {3.69F, 5.1485F, 6.607F, 8.0655F}));
+
+  line.SetRecipeSlot(4, Art().GoldIcon, "12");
+  for (const int outside : {0, 5, -1}) line.SetRecipeSlot(outside, Art().GemIcon, "99");
+  EXPECT_EQ(line.RecipeSlots[3]->sprite, Art().GoldIcon);
+  for (const Text* caption : line.RecipeSlotTxts) EXPECT_NE(caption->GetText(), "99");
+  line.ClearAllSlots();
+  EXPECT_EQ(line.RecipeSlots[3]->sprite, nullptr);
+  EXPECT_EQ(line.RecipeSlotTxts[3]->GetText(), "");
+}
+
+TEST_F(ViewsTest, AStackBarShowsTheCountItIsGivenAndReportsTheFingerAlongIt) {
+  StackBarHandler& bar = MakeStackBar(Scene(), 0);
+  bar.SetValues();
+  bar.UpdateBarPosition({1, 0}, {0, 2}, 5.2F);
+  std::vector<float> reported;
+  bar.EnableStackBar([&reported](float t) { reported.push_back(t); }, nullptr);
+  const float left = bar.StackSliderIcon->WorldPosition().x;
+
+  struct Fill {
+    int count, value, most;
+    float along;
+    std::string total;
+  };
+  // A stack of one or of none fills the bar with a single unit.
+  for (const Fill& fill : {Fill{1, 3, 0, 1, "3"}, Fill{1, 3, 1, 1, "3"}, Fill{3, 2, 12, 0.25F, "6"},
+                           Fill{0, 5, 12, 0, "0"}, Fill{0, 5, 0, 0, "0"}, Fill{20, 1, 12, 1, "20"}}) {
+    SCOPED_TRACE(fill.count);
+    bar.SetStackFill(fill.count, fill.value, fill.most);
+    EXPECT_NEAR(bar.StackSliderIcon->WorldPosition().x, left + fill.along * 2 * (1 - left), 1e-4F);
+    EXPECT_EQ(bar.CurStackSumTxt->GetText(), fill.total);
+  }
+
+  for (const float x : {-40.F, left, 1.F, 2 - left, 40.F}) bar.OnSliderDrag({x, 7});
+  EXPECT_THAT(reported, Pointwise(FloatNear(1e-4F), {0.F, 0.F, 0.5F, 1.F, 1.F}));
+  // Given no action for its buttons, the bar ignores them.
+  bar.OnStepPressed(true);
 }
 
 TEST_F(ViewsTest, EveryPanelTitleFitsItsBanner) {
