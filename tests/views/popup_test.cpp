@@ -171,6 +171,57 @@ TEST_F(PopupTest, AFoodSaleAnswersWithTheAmountDraggedOrStepped) {
   EXPECT_THAT(answers, ElementsAre(11, 0, 0));
 }
 
+TEST_F(PopupTest, StorageFullRecipeAndOutfitPopupsOfferWhatTheyShow) {
+  const GorbObject& kind = Catalogue::gorbReference.at(SKU::Gorb_9);
+  const auto xs = [this](int count) {
+    std::vector<float> at;
+    for (int i = 0; i < count; ++i) {
+      EXPECT_TRUE(IsShown(*popup.ItemSlots[i]));
+      at.push_back(popup.ItemSlots[i]->GetNode().Position().x);
+    }
+    for (std::size_t i = count; i < popup.ItemSlots.size(); ++i) EXPECT_FALSE(IsShown(*popup.ItemSlots[i]));
+    return at;
+  };
+
+  // A Gorb of the market is not the player's to sell; a trapped one is.
+  for (const PanelMode mode : {PanelMode::MarketPromos, PanelMode::ClaimTrappedGorb}) {
+    ItemPanelBase::curMode = mode;
+    popup.SetNoGorbSpace(kind, record);
+    const bool canSell = mode != PanelMode::MarketPromos;
+    EXPECT_EQ(IsShown(*popup.ConfirmBtn), canSell);
+    EXPECT_TRUE(IsShown(*popup.ManageBtn) && IsShown(*popup.BuySlotBtn));
+    if (canSell) {
+      EXPECT_THAT(popup.ConfirmBtnTxt->PlainText(), HasSubstr(std::to_string(GorbTools::GetGoldToSellGorb(kind))));
+    }
+  }
+  ItemPanelBase::curMode = PanelMode::None;
+
+  Boat boat;
+  boat.foodAboard = {NewFood(SKU::Meat_3, 9), NewFood(SKU::Green_2, 7), NewFood(SKU::Trash_5, 24)};
+  int total = 0;
+  for (const FoodPtr& stack : boat.foodAboard) total += GorbTools::GetGoldToSellFoodStack(*stack);
+  popup.SetNoRaidedFoodSpace(boat, record);
+  EXPECT_EQ(xs(3).size(), 3U);
+  EXPECT_THAT(popup.ConfirmBtnTxt->PlainText(), HasSubstr(std::to_string(total)));
+  TapOn(*popup.ConfirmBtn);
+
+  const OrderedMap<LootType, int> missing{
+      {LootType::Trash, 12}, {LootType::Green, 5}, {LootType::Meat, 40}, {LootType::Seafood, 3}};
+  popup.SetRecipeIncomplete(missing, record);
+  EXPECT_FALSE(IsShown(*popup.DismissBtn));
+  const std::vector<float> at = xs(4);
+  for (std::size_t i = 1; i < at.size(); ++i) EXPECT_NEAR(at[i] - at[i - 1], 4.2F, 1e-4F);
+  TapOn(*popup.ConfirmBtn);
+
+  // The editor's purchase shows that the player is short, and leaves the refusal to the panel.
+  panel.basket = {{{CosmeticType::Gorb_Head, SKU::Cosmetic_Head_1}}, 40, 0};
+  data.gems = 39;
+  popup.SetBuyCosmeticsConfirm(record, false);
+  EXPECT_EQ(popup.ConfirmBtn->sprite, Art().RedButton);
+  TapOn(*popup.ConfirmBtn);
+  EXPECT_THAT(answers, ElementsAre(PopupResponse::Confirm, PopupResponse::Confirm, PopupResponse::Confirm));
+}
+
 TEST_F(PopupTest, ATypedNameIsShownAsItWasTyped) {
   popup.SetSellGorbConfirm(NewGorb(SKU::Gorb_0, "<size=99>{0}"), record);
   EXPECT_THAT(popup.TopDescTxt->PlainText(), HasSubstr("<size=99>{0}?"));
