@@ -56,6 +56,7 @@ constexpr ModeLook kModeLooks[] = {
     {BuyCosmetic, kSmall, kLongWaves},
     {NoGorbSpace, kXtraBig, kShortWaves},
     {NoFoodSpace, kMid, kLongWaves},
+    // Its storage buttons stand where the short waves would.
     {NoFoodSpaceAtRaidClaim, kMid, kNoWaves},
     {BuyBoatSeat, kSmall, kLongWaves},
     {BuyBoat, kSmall, kLongWaves, true},
