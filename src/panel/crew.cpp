@@ -36,6 +36,7 @@ void GorbPanelHandler::SeatGorb(Gorb& gorb, bool seated) {
   if (seated) host.CheckTutorialStep();
 }
 
+// A tap on a seat empties it whichever page of the grid is shown, so that no seat ever refuses a tap.
 void GorbPanelHandler::OnCrewSlotSelected(int seat) {
   const GorbPtr gorb = crewSlots.at(seat)->curGorb;
   if (curMode == PanelMode::SelectCrew && gorb) SeatGorb(*gorb, false);
