@@ -10,6 +10,7 @@ void GorbPanelHandler::OnBuyMoreSpaceBtnSelected() {
   if (curMode != PanelMode::GorbStorage && curMode != PanelMode::FoodStorage) return;
   ButtonClickSound(true);
   const Answer onAnswer = BehindPopup([this](int answer) {
+    if (_curItemType == ItemType::Food) Log::Info("buy food storage confirm response: {}", answer);
     if (answer == PopupResponse::NoCoin) return DetourToShop();
     if (answer == PopupResponse::Confirm && Game().TryBuyMoreStorage(_curItemType, false)) FillGrid();
   });
