@@ -127,4 +127,12 @@ void GorbSpriteHandler::ClearGorb() {
   WearMisc(SKU::None);
 }
 
+void GorbSpriteHandler::Tint(Color color) {
+  for (SpriteRenderer* part : parts) part->color = color;
+  for (SpriteRenderer* cosmetic : {CosmeticHead, CosmeticTorso, CosmeticRightArm, CosmeticLeftArm, CosmeticTorsoLegs,
+                                   CosmeticRightLeg, CosmeticLeftLeg, MiscCosmetic}) {
+    cosmetic->color = color;
+  }
+}
+
 }  // namespace brinewick

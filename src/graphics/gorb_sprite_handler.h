@@ -38,6 +38,8 @@ class GorbSpriteHandler : public Component {
   /// Takes effect at the next drawing.
   void ShowOnlyGorbHead(bool show) { _headOnly = show; }
   void ClearGorb();
+  /// Colours every part and cosmetic alike, as a slot greys a Gorb that is away; white undoes it.
+  void Tint(Color color);
 
   SpriteRenderer& Part(GorbPart part) const { return *parts[static_cast<std::size_t>(part)]; }
 

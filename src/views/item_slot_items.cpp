@@ -18,6 +18,8 @@ int EnergyPercent(const Gorb& gorb) {
   return GorbTools::RoundToInt(static_cast<float>(gorb.curEnergyPoints) / static_cast<float>(most) * 100);
 }
 
+constexpr Color kAwayGorbTint = Color::Hex(0xA4AEBB);
+
 }  // namespace
 
 bool ItemSlotHandler::BeginGorb(GorbRace race, GorbVariant variant) {
@@ -28,6 +30,7 @@ bool ItemSlotHandler::BeginGorb(GorbRace race, GorbVariant variant) {
   ItemSlot->sprite = nullptr;
   ItemSlot->color = kWhite;
   gorbSpriteHandler->ClearGorb();
+  gorbSpriteHandler->Tint(kWhite);
   HideBar();
   HideBadge();
   return Reveal(GameManager::Instance().IsGorbSighted(race, variant));
@@ -36,7 +39,12 @@ bool ItemSlotHandler::BeginGorb(GorbRace race, GorbVariant variant) {
 void ItemSlotHandler::SetAsGorb(const GorbPtr& gorb, bool showBar, bool dimSlot) {
   if (BeginGorb(RaceOf(gorb->SKUcode), gorb->gorbVariant)) gorbSpriteHandler->SetAsGorb(gorb, false);
   if (showBar) ShowBar(Art().ItemSlotGrayBar, Art().EnergyIcon, fmt::format("{}%", EnergyPercent(*gorb)));
-  if (dimSlot) ItemSlot->color = palette::kSlate;
+  // A Gorb is drawn by its own view rather than the item sprite, so that view is greyed too, if more lightly: the
+  // slot's grey would turn a Gorb into a shadow.
+  if (dimSlot) {
+    ItemSlot->color = palette::kSlate;
+    gorbSpriteHandler->Tint(kAwayGorbTint);
+  }
 }
 
 void ItemSlotHandler::SetAsGorbObject(const GorbObject& gorb) {

@@ -1,4 +1,5 @@
 #include "core/gorb_tools.h"
+#include "graphics/gorb_sprite_handler.h"
 #include "views/buttons.h"
 #include "views/crew_slot_handler.h"
 #include "views/item_slot_handler.h"
@@ -56,6 +57,24 @@ TEST_F(ItemSlotTest, WhatWasNeverSightedIsAQuestionMark) {
   slot.SetAsGorb(NewGorb(kind.SKUcode, "Bjorn", kind.maxEnergy), true, false);
   EXPECT_FALSE(IsShown(*slot.QuestionMarkTxt));
   EXPECT_EQ(slot.BarTxt->GetText(), "100%");
+}
+
+TEST_F(ItemSlotTest, AGorbAwayIsGreyedAndTheNextOneInTheSlotIsNot) {
+  const GorbObject& kind = Catalogue::gorbReference.at(SKU::Gorb_20);
+  const auto bodyColours = [this] {
+    std::vector<Color> colours;
+    for (const SpriteRenderer* part : slot.gorbSpriteHandler->parts) {
+      if (part->sprite) colours.push_back(part->color);
+    }
+    return colours;
+  };
+  slot.SetAsGorb(NewGorb(kind.SKUcode, "Bjorn", kind.maxEnergy), false, true);
+  const std::vector<Color> away = bodyColours();
+  ASSERT_FALSE(away.empty());
+  EXPECT_THAT(away, testing::Each(testing::Ne(kWhite)));
+  EXPECT_THAT(away, testing::Each(away.front()));
+  slot.SetAsGorb(NewGorb(kind.SKUcode, "Sigrid", kind.maxEnergy), false, false);
+  EXPECT_THAT(bodyColours(), testing::Each(kWhite));
 }
 
 TEST_F(ItemSlotTest, EveryCosmeticLiesInsideItsSlotWithAPriceOnlyWhereItIsSold) {
