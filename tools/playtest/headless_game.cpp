@@ -12,7 +12,8 @@ constexpr int kCatchUpFrames = 2 * GorbTools::defMaxSystemSlots + 4;
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(const HeadlessOptions& options) : _size(options.size), _host(options.host) {
+HeadlessGame::HeadlessGame(const HeadlessOptions& options)
+    : _size(options.size), _drawEveryFrame(options.drawEveryFrame), _host(options.host) {
   for (const auto& [key, value] : options.settings) _host.settings.SetInt(key, value);
   _host.settings.Save();
   _game.emplace(Viewport::Within(_size).ToScreen());
@@ -24,7 +25,13 @@ Display& HeadlessGame::GetDisplay() {
 }
 
 void HeadlessGame::RunFrames(long count) {
-  for (long frame = 0; frame < count; ++frame) GetEngine().RunFrame(kFrameSeconds);
+  for (long frame = 0; frame < count; ++frame) {
+    GetEngine().RunFrame(kFrameSeconds);
+    if (!_drawEveryFrame) continue;
+    Display& display = GetDisplay();
+    display.Draw(display.Prepare(GetEngine()));
+    display.Finish();
+  }
 }
 
 void HeadlessGame::Wait(double seconds) { RunFrames(std::lround(seconds / kFrameSeconds)); }

@@ -16,6 +16,8 @@ struct HeadlessOptions {
   IVec2 size{720, 1280};
   /// Stored before start-up.
   std::map<std::string, int> settings;
+  /// Draws every frame that it runs, as a window would, and not only for a picture or a measure.
+  bool drawEveryFrame = false;
 };
 
 /// The real game on a clock of its own, with one finger to play it. Points are in screen units.
@@ -43,6 +45,7 @@ class HeadlessGame {
   void Report(void (Input::*report)(int, Vec2), Vec2 point);
 
   IVec2 _size;
+  bool _drawEveryFrame;
   Host _host;
   std::optional<Display> _display;
   std::optional<Game> _game;

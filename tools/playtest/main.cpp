@@ -23,6 +23,8 @@ struct Options {
   std::string size = "720x1280";
   std::string ads = "ok";
   std::vector<std::string> settings;
+  bool draw = false;
+  bool sound = false;
 };
 
 void DeclareOptions(CLI::App& commandLine, Options& options) {
@@ -33,6 +35,8 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
   commandLine.add_option("--size", options.size, "The screen, in pixels");
   commandLine.add_option("--ads", options.ads, "Whether ads load")->check(CLI::IsMember({"ok", "no-fill"}));
   commandLine.add_option("--setting", options.settings, "KEY=INT, stored before start-up; may repeat");
+  commandLine.add_flag("--draw", options.draw, "Draw every frame, as a window would");
+  commandLine.add_flag("--sound", options.sound, "Decode and mix the sound for the sound card, as the game does");
 }
 
 UtcTime ParseUtc(const std::string& text) {
@@ -55,8 +59,10 @@ HeadlessOptions Interpret(const Options& options) {
   HeadlessOptions headless{.host = {.dataDirectory = options.dataDirectory,
                                     .seed = options.seed,
                                     .manualTime = ParseUtc(options.utc),
-                                    .adLoadError = options.ads == "ok" ? "" : "No fill"},
-                           .size = ParseWindowSize(options.size)};
+                                    .adLoadError = options.ads == "ok" ? "" : "No fill",
+                                    .soundOutput = options.sound ? SoundOutput::Speakers : SoundOutput::Silent},
+                           .size = ParseWindowSize(options.size),
+                           .drawEveryFrame = options.draw};
   for (const std::string& setting : options.settings) headless.settings.insert(ParseSetting(setting));
   return headless;
 }
