@@ -24,8 +24,8 @@ class InputTest : public EngineTest {
     node.Add<BoxCollider>(Vec2{4, 4});
     return node;
   }
-  std::string Drawn() const {
-    DrawOrder order;
+  /// Kept from call to call, as a frame keeps it, so that its last order is tried first.
+  std::string Drawn() {
     std::string names;
     for (const DrawOrder::Item& item : order.Renderers(engine->Root())) names += item.node->Name();
     return names;
@@ -37,6 +37,7 @@ class InputTest : public EngineTest {
   }
 
   std::string heard;
+  DrawOrder order;
 };
 
 TEST_F(InputTest, DrawingAndHitsFollowLayerOrderDepthAndGroups) {
@@ -60,6 +61,21 @@ TEST_F(InputTest, DrawingAndHitsFollowLayerOrderDepthAndGroups) {
   nested.GetRenderer()->sorting.layer = SortingLayer::Overlay;
   EXPECT_EQ(Drawn(), "abdeOc");
   EXPECT_EQ(Hit(), "c");
+}
+
+TEST_F(InputTest, TheOrderFollowsAChangeThatLeavesTheSameNodesToDraw) {
+  Node& a = AddSquare(Scene(), "a", {}, 2);
+  Node& b = AddSquare(Scene(), "b", {}, 1);
+  AddSquare(Scene(), "c", {});
+  EXPECT_EQ(Drawn(), "abc");
+  EXPECT_EQ(Drawn(), "abc");
+  a.SetPosition({0, 0, 0});
+  EXPECT_EQ(Drawn(), "bac");
+  b.GetRenderer()->sorting.order = 1;
+  EXPECT_EQ(Drawn(), "acb");
+  a.GetRenderer()->SetEnabled(false);
+  AddSquare(Scene(), "d", {.order = -1});
+  EXPECT_EQ(Drawn(), "dcb");
 }
 
 TEST_F(InputTest, APressAndReleaseWithinOneFrameCountsAndTheButtonHearsItFirst) {

@@ -13,9 +13,9 @@ std::span<const DrawOrder::Item> DrawOrder::Sort(Node& root, Wanted wanted) {
   _items.clear();
   _groups.assign(1, Group{});
   Collect(root, wanted, 0, 1);
-  std::sort(_entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) {
-    return std::tie(a.group, a.sorting, b.depth, a.sequence) < std::tie(b.group, b.sorting, a.depth, b.sequence);
-  });
+  if (!TakeLastOrder()) std::ranges::sort(_entries, Before);
+  _lastOrder.clear();
+  for (const Entry& entry : _entries) _lastOrder.push_back(entry.sequence);
   for (std::size_t i = _entries.size(); i-- > 0;) _groups[_entries[i].group].firstEntry = i;
   Emit(0);
   return _items;
@@ -37,6 +37,19 @@ void DrawOrder::Collect(Node& node, Wanted wanted, int group, float opacity) {
   for (const auto& child : node.Children()) {
     if (child->IsActiveInHierarchy()) Collect(*child, wanted, group, opacity);
   }
+}
+
+bool DrawOrder::Before(const Entry& a, const Entry& b) {
+  return std::tie(a.group, a.sorting, b.depth, a.sequence) < std::tie(b.group, b.sorting, a.depth, b.sequence);
+}
+
+bool DrawOrder::TakeLastOrder() {
+  if (_lastOrder.size() != _entries.size()) return false;
+  _reordered.clear();
+  for (const int sequence : _lastOrder) _reordered.push_back(_entries[sequence]);
+  if (!std::ranges::is_sorted(_reordered, Before)) return false;
+  _entries.swap(_reordered);
+  return true;
 }
 
 int DrawOrder::GroupThatHolds(Sorting sorting, int innermost) const {

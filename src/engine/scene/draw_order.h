@@ -9,7 +9,8 @@
 namespace brinewick {
 
 /// Puts the active nodes of a tree in order from back to front, for drawing and for finding what a finger is on.
-/// It keeps its lists between calls, so it allocates only while they grow.
+/// It keeps its lists between calls, so it allocates only while they grow; and it tries the last call's order first,
+/// which a frame where little has changed finds still right, before it sorts.
 class DrawOrder {
  public:
   struct Item {
@@ -41,6 +42,9 @@ class DrawOrder {
   };
 
   std::span<const Item> Sort(Node& root, Wanted wanted);
+  static bool Before(const Entry& a, const Entry& b);
+  /// Puts the entries in the last call's order, when that is in order still.
+  bool TakeLastOrder();
   void Collect(Node& node, Wanted wanted, int group, float opacity);
   int GroupThatHolds(Sorting sorting, int innermost) const;
   void AddEntry(int group, Sorting sorting, int opens, Item item);
@@ -49,6 +53,9 @@ class DrawOrder {
   std::vector<Entry> _entries;
   std::vector<Group> _groups;
   std::vector<Item> _items;
+  /// By sequence, as the last call sorted them.
+  std::vector<int> _lastOrder;
+  std::vector<Entry> _reordered;
 };
 
 }  // namespace brinewick
