@@ -136,6 +136,12 @@ bool Mixer::HasEnded(VoiceId voice) const { return Property(voice, AL_SOURCE_STA
 
 int Mixer::Position(VoiceId voice) const { return Property(voice, AL_SAMPLE_OFFSET); }
 
+void Mixer::Suspend(bool suspended) {
+  ALCdevice* device = _connection->device;
+  if (!alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) return;
+  suspended ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);
+}
+
 void Mixer::Render(std::span<float> interleaved) {
   alcRenderSamplesSOFT(_connection->device, interleaved.data(), static_cast<ALCsizei>(interleaved.size() / 2));
 }

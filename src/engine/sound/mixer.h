@@ -37,6 +37,10 @@ class Mixer {
   bool HasEnded(VoiceId voice) const;
   int Position(VoiceId voice) const;
 
+  /// Stops or restarts the mixing for the sound card as a whole, voices and all, where the device allows it: while
+  /// the game is away it would cost time for silence.
+  void Suspend(bool suspended);
+
   /// Mixes the next stereo samples of a loopback mixer.
   void Render(std::span<float> interleaved);
 

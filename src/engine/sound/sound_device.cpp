@@ -42,6 +42,8 @@ void SoundDevice::SetListenerPause(bool pause) {
 void SoundDevice::SetSuspended(bool suspended) {
   _suspended = suspended;
   RefreshSources();
+  // A loopback mixer has no thread of its own, and mixes only when asked.
+  if (_mixer && !_isLoopback) _mixer->Suspend(suspended);
 }
 
 void SoundDevice::SetGroupVolume(MixerGroup group, float volume) {
