@@ -28,6 +28,10 @@ const DrawList& FrameBuilder::Build(Engine& engine) {
 
 void FrameBuilder::AddPass(const Pass& pass, const Rect& view, std::span<const DrawOrder::Item> items) {
   Painter painter(_list, pass, view);
+  _clips.clear();
+  for (const SpriteMask* mask : SpriteMask::All()) {
+    if (const Rect clip = mask->WorldBounds(); clip.Overlaps(view)) _clips.push_back(clip);
+  }
   for (const auto& [node, opacity] : items) {
     const Renderer& renderer = *node->GetRenderer();
     if (!renderer.onlyInsideMask) {
@@ -35,9 +39,7 @@ void FrameBuilder::AddPass(const Pass& pass, const Rect& view, std::span<const D
       renderer.Draw(painter);
       continue;
     }
-    for (const SpriteMask* mask : SpriteMask::All()) {
-      const Rect clip = mask->WorldBounds();
-      if (!clip.Overlaps(view)) continue;
+    for (const Rect& clip : _clips) {
       painter.Begin(node->ToWorld(), opacity, &clip);
       renderer.Draw(painter);
     }

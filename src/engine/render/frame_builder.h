@@ -19,6 +19,8 @@ class FrameBuilder {
 
   DrawOrder _order;
   DrawList _list;
+  /// Where the masks that a pass sees lie, found once for all the sprites inside them.
+  std::vector<Rect> _clips;
 };
 
 }  // namespace brinewick
