@@ -59,6 +59,8 @@ void DrinkingContestGame::ApplyGameOverBonus() {
   const float bonus = GameSettings().gameOverBonusMultiplier * static_cast<float>(figures.score.Value());
   figures.gameOverBonus.SetValue(static_cast<int>(std::floor(bonus)));
   AddGold(figures.gameOverBonus.Value());
+  // A video would double nothing.
+  if (figures.gameOverBonus.Value() <= 0) SetDuplicateBtnInteractable(false);
 }
 
 void DrinkingContestGame::OnDuplicateScoreAdBtnPressed() {

@@ -90,9 +90,25 @@ TEST_F(Contest, WithoutAVideoTheBonusStaysSingle) {
   adsFill = false;
   Start();
   SitDown();
+  Wait(4.5F);
+  ASSERT_GT(Drink(7), 0);
   WaitForGameOver();
   Press("DuplicateBtn");
   EXPECT_EQ(Popup(), "AdUnavailable");
+}
+
+TEST_F(Contest, NoVideoIsOfferedToDoubleABonusOfNothing) {
+  Start();
+  SitDown();
+  WaitForGameOver();
+  Press("DuplicateBtn");
+  EXPECT_FALSE(Look().at("ad"));
+  Press("PlayAgainBtn", 6);
+  Wait(4.5F);
+  ASSERT_GT(Drink(7), 0);
+  WaitForGameOver();
+  Press("DuplicateBtn");
+  EXPECT_TRUE(Look().at("ad"));
 }
 
 TEST_F(Contest, TwentyRoundTripsLeaveTheVillageWorking) {

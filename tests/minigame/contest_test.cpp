@@ -165,6 +165,10 @@ TEST_F(ContestTest, AGameIsSavedAndItsBonusDoublesOnce) {
   EXPECT_EQ(Saved().gold, gold + 26);
   EXPECT_EQ(Saved().drinkingContestHighScore, 7);
   EXPECT_EQ(Saved().drinkingContestPlayCount, 2);
+
+  Tap({3.8f, -7.9f});
+  FinishWith(0);
+  EXPECT_FALSE(game->DuplicateBtn->interactable) << "A video would double a bonus of nothing.";
 }
 
 TEST_F(ContestTest, GoingAwayPausesAndSavesAndSoDoesQuitting) {
