@@ -38,12 +38,7 @@ class Contest : public Journey {
 };
 
 TEST_F(Contest, AnEveningAtTheTableIsKeptAndTheRaidWaits) {
-  Prepare([](GameManager& game) {
-    game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnStorage);
-    Boat& boat = *game.gameData.boatInventory.begin()->second;
-    boat.gorbsAboard = {game.gameData.gorbInventory.begin()->first};
-    game.TryStartNewRaid(game.gameData.boatInventory.begin()->first, SKU::World_0);
-  });
+  Prepare(SendAGorbRaiding);
   Start();
   const int purse = Gold();
   SitDown();

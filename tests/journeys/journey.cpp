@@ -30,6 +30,13 @@ void Journey::Prepare(const std::function<void(GameManager&)>& change) {
   GameManager::DestroyInstance();
 }
 
+void Journey::SendAGorbRaiding(GameManager& game) {
+  game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnStorage);
+  Boat& boat = *game.gameData.boatInventory.begin()->second;
+  boat.gorbsAboard = {game.gameData.gorbInventory.begin()->first};
+  game.TryStartNewRaid(game.gameData.boatInventory.begin()->first, SKU::World_0);
+}
+
 void Journey::Start(float wait) {
   const std::time_t stamp = std::chrono::ceil<std::chrono::seconds>(now).time_since_epoch().count();
   // Another seed each time, or a restart would roll again what was rolled before.

@@ -28,6 +28,8 @@ class Journey : public testing::Test {
 
   /// Changes the saved game, or makes one, while the program is not running. The state is saved afterwards.
   void Prepare(const std::function<void(GameManager&)>& change);
+  /// Hires a Gorb and sends it on the first world in the first boat.
+  static void SendAGorbRaiding(GameManager& game);
   /// Starts the program and waits out the intro.
   void Start(float wait = 6);
   /// Quits as a player would.

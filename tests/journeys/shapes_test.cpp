@@ -178,12 +178,7 @@ TEST_P(Shapes, TheDocksARaidAndTheRewards) {
 
 TEST_P(Shapes, TheNoticesOfAPoorPlayerWithNoVideos) {
   adsFill = false;
-  Prepare([](GameManager& game) {
-    game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnStorage);
-    Boat& boat = *game.gameData.boatInventory.begin()->second;
-    boat.gorbsAboard = {game.gameData.gorbInventory.begin()->first};
-    game.TryStartNewRaid(game.gameData.boatInventory.begin()->first, SKU::World_0);
-  });
+  Prepare(SendAGorbRaiding);
   Start();
   Away(200);
   Press("BoatSlot0/SorcererBtn");
