@@ -38,6 +38,7 @@ void MenuManager::Start() {
   BindVideoPlayer();
   BuildBoatSlots();
   BuildTrapSlots();
+  ShowWaitingClaimNotifications();
   UpdateGoldTxt();
   UpdateGemsTxt();
   UpdateVillageCarouselDots();

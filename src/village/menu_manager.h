@@ -193,6 +193,7 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   void BuyTrap(int slot);
 
   void BuildPermanentNotifSlots();
+  void ShowWaitingClaimNotifications();
   NotificationSlotHandler& NextAvailableNotifSlot();
   void ShowEventNotifSlots(bool show, bool setImmediate);
 

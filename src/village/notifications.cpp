@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "audio/sounds.h"
+#include "village/boat_slot_handler.h"
 #include "village/menu_manager.h"
 #include "village/notification_slot_handler.h"
+#include "village/trap_slot_handler.h"
 
 namespace brinewick {
 namespace {
@@ -11,6 +15,14 @@ constexpr float kFirstTemporaryY = -1.63f, kTemporaryStepY = -3.1f;
 /// That of a slot at the right edge.
 float EdgeX(const NotificationSlotHandler& slot, bool shown) {
   return IVillageCarousel::camWorldSize.x / 2 + slot.HalfWidth() * (shown ? -1 : 1.5f);
+}
+
+template <class Slot, class Item>
+std::ptrdiff_t CountCompleted(const std::vector<Slot*>& slots, Item Slot::*item) {
+  return std::ranges::count_if(slots, [item](const Slot* slot) {
+    const Item& held = slot->*item;
+    return held && held->systemState == SystemState::Completed;
+  });
 }
 
 void MoveSlot(NotificationSlotHandler& slot, float x, bool setImmediate) {
@@ -62,6 +74,20 @@ NotificationSlotHandler& MenuManager::NextAvailableNotifSlot() {
   NotificationSlotHandler& slot = *_notificationSlotPool[row];
   Place(slot, {-EdgeX(slot, _notifSlotsShown), kFirstTemporaryY + kTemporaryStepY * static_cast<float>(row)});
   return slot;
+}
+
+// Only what ends while the screen is up raises a notification, so a boat or a trap that ended before, in an earlier run
+// or before a visit to another scene, is still waiting for its claim without one.
+void MenuManager::ShowWaitingClaimNotifications() {
+  const std::pair<EventType, std::ptrdiff_t> waiting[] = {
+      {EventType::RaidCompleted, CountCompleted(BoatSlots, &BoatSlotHandler::curBoat)},
+      {EventType::TrapCompleted, CountCompleted(TrapSlots, &TrapSlotHandler::curTrap)},
+  };
+  for (const auto& [type, completed] : waiting) {
+    const std::ptrdiff_t shown =
+        std::ranges::count(_notificationSlotPool, type, &NotificationSlotHandler::curEventType);
+    for (std::ptrdiff_t missing = completed - shown; missing > 0; --missing) ShowNewNotification(type);
+  }
 }
 
 void MenuManager::CheckTempNotifDismiss() {
