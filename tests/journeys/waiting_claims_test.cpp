@@ -3,8 +3,7 @@
 namespace brinewick {
 namespace {
 
-/// Whether the boat came back while the game ran, before it was quit, or while it was closed.
-class WaitingClaims : public Journey, public testing::WithParamInterface<bool> {
+class WaitingClaims : public Journey {
  protected:
   /// The first boat leaves for five minutes, with the first Gorb of the list.
   void SendRaid() {
@@ -22,7 +21,10 @@ class WaitingClaims : public Journey, public testing::WithParamInterface<bool> {
   }
 };
 
-TEST_P(WaitingClaims, ABoatThatCameBackInAnEarlierRunIsAnnouncedOnce) {
+/// Whether the boat came back while the game ran, before it was quit, or while it was closed.
+class BoatBack : public WaitingClaims, public testing::WithParamInterface<bool> {};
+
+TEST_P(BoatBack, ABoatThatCameBackInAnEarlierRunIsAnnouncedOnce) {
   const bool backBeforeQuitting = GetParam();
   Start();
   SendRaid();
@@ -38,7 +40,20 @@ TEST_P(WaitingClaims, ABoatThatCameBackInAnEarlierRunIsAnnouncedOnce) {
   EXPECT_EQ(Panel(), "ClaimLoot");
 }
 
-INSTANTIATE_TEST_SUITE_P(BackBeforeQuitting, WaitingClaims, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BeforeQuitting, BoatBack, testing::Bool());
+
+TEST_F(WaitingClaims, ATrapThatCaughtAGorbInAnEarlierRunIsAnnounced) {
+  Prepare([](GameManager& game) {
+    Trap& trap = *game.gameData.trapInventory.begin()->second;
+    trap.gorbOnTrap = game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnTrap);
+    trap.Complete();
+  });
+  Start();
+  EXPECT_EQ(ClaimNotifications(), 1);
+
+  Press("Notification0Btn");
+  EXPECT_EQ(Panel(), "ClaimTrappedGorb");
+}
 
 }  // namespace
 }  // namespace brinewick
