@@ -40,7 +40,12 @@ void GorbPanelHandler::UpdateRecipeComplete() {
 
 void GorbPanelHandler::OnBottomStackValChanged(Guid food, int newVal) {
   for (ItemSlotHandler* slot : bottomSlotsCurPage) {
-    if (slot->foodRef && slot->foodRef->UniqueID == food) return slot->UpdateFeedStackTxt(newVal);
+    if (!slot->foodRef || slot->foodRef->UniqueID != food) continue;
+    // Drawn again, so that the slot is highlighted exactly while some of it is chosen, as a refilled page shows it.
+    const bool selected = slot->selected;
+    slot->SetAsFood(slot->foodRef, newVal, false);
+    if (slot->selected != selected) slot->SelectSlotSuccess();
+    return;
   }
 }
 
