@@ -114,6 +114,7 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   void ClearTopSprite();
   void HideTopSprite();
   void ChangeGenericGorbSpriteRace(bool prev);
+  void OnNameEditFinished();
 
   // tabs.cpp, bottom_tabs.cpp: tabs count from 1.
   void OnTopPanelTabPressed(int tab);
@@ -143,7 +144,6 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   // selection.cpp
   void OnBottomSlotSelected(int index, bool willAdd) override;
   void OnBottomBtnPressed();
-  void OnNameEditFinished();
 
   // crew.cpp
   void OnCrewSlotSelected(int seat) override;

@@ -58,6 +58,7 @@ class GorbPopupHandler : public Component {
   void OnOdinsRewardClaimed(const DailyRewardPtr& item);
   void OnPremiumChestAdRewardHandled();
 
+  // gorb_popup_handler.cpp
   bool IsOpen() const { return IsShown(*this); }
   void OnConfirmPressed();
   void OnPlayerConfirm(int response);
@@ -101,9 +102,8 @@ class GorbPopupHandler : public Component {
   Node* braidsGroup = nullptr;
 
  private:
-  void Update() override;
-
   // gorb_popup_handler.cpp
+  void Update() override;
   /// Shows the empty frame of `mode`, with nothing left of the mode before.
   void Open(PopupMode mode, Callback callback);
   /// Calls back and stays open.

@@ -15,6 +15,7 @@ class GorbSpriteHandler;
 /// Each `SetAs...` draws the whole slot.
 class ItemSlotHandler : public Component {
  public:
+  // item_slot_handler.cpp
   /// With `maskGorb` the slot shows only inside a sprite mask, as the pages of the grid do.
   void SetInfo(int index, bool maskGorb, bool popupSlot);
   /// A slot of a page that is sliding past takes no taps.
@@ -28,6 +29,10 @@ class ItemSlotHandler : public Component {
   void ClearSlot(CosmeticType curTopSlot = CosmeticType::None, bool putRhombus = false);
   void SetAsLocked();
   void OnSlotUnlocked() { ClearSlot(); }
+  void OnSlotPressed();
+  /// Toggles the selection. The panel calls it once it has accepted a tap.
+  void SelectSlotSuccess();
+  void SetDimmedSlot(bool dim);
 
   // item_slot_items.cpp
   void SetAsGorb(const GorbPtr& gorb, bool showBar, bool dimSlot);
@@ -56,11 +61,6 @@ class ItemSlotHandler : public Component {
   /// A chest to open, or one day of the week. `item` may be null; `callback` is the tap of an unopened chest.
   void SetAsDailyRewardSlot(int slot, bool asBigSlot, const DailyRewardItem* item, std::function<void()> callback);
   void SetAsShopPopupIcon(LootType type, int slot);
-
-  void OnSlotPressed();
-  /// Toggles the selection. The panel calls it once it has accepted a tap.
-  void SelectSlotSuccess();
-  void SetDimmedSlot(bool dim);
 
   int curIndex = 0;
   bool selected = false;
@@ -106,6 +106,7 @@ class ItemSlotHandler : public Component {
   void AddEmptyLabel();
   void AddNamePlates();
 
+  // item_slot_handler.cpp
   void ResetSpritesTransforms();
   void ApplyLayout(const Layout& layout);
   const Sprite* PlainBackground() const;
@@ -119,9 +120,14 @@ class ItemSlotHandler : public Component {
   /// Shows the question mark unless `sighted`, which it returns.
   bool Reveal(bool sighted);
 
+  // item_slot_items.cpp
   bool BeginGorb(GorbRace race, GorbVariant variant);
   void DrawFood(SKU food);
+
+  // item_slot_cosmetics.cpp
   void DrawCosmetic(const CosmeticObject& cosmetic);
+
+  // item_slot_rewards.cpp
   void SetDailyItemSprite(const DailyRewardItem& item);
   void SetAsDay(int day, const DailyRewardItem* item);
   void SetAsChest(bool premium, const DailyRewardItem* item, std::function<void()> open);
