@@ -1,5 +1,6 @@
 #pragma once
 
+// The item panel as the slots and the popup see it: they stand below the panel, which registers itself here.
 #include "core/items.h"
 #include "engine/scene/component.h"
 #include "views/panel_mode.h"
