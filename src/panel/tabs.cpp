@@ -3,6 +3,7 @@
 
 #include "panel/gorb_panel_handler.h"
 #include "panel/screens.h"
+#include "panel/screens/details.h"
 #include "text/localization_manager.h"
 
 namespace brinewick {
@@ -131,8 +132,8 @@ void GorbPanelHandler::SetRecipeTabs() {
     const IconTab& tab = topAreaTabs.at(k++);
     ShowAreaTab(tab, selected ? Art().GetFoodTabOnIcon(type) : Art().GetFoodTabOffIcon(type), selected, true);
     tab.bar.fill->color = Art().GetFoodBarColor(type);
-    tab.bar.SetFraction(static_cast<float>(GetCurRecipeEnergyForType(type)) /
-                        static_cast<float>(trapperMainHandler->curGorbRef->recipe.at(type)));
+    tab.bar.SetFraction(
+        details::Fraction(GetCurRecipeEnergyForType(type), trapperMainHandler->curGorbRef->recipe.at(type)));
   }
 }
 

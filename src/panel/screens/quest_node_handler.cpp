@@ -5,6 +5,7 @@
 #include "audio/sounds.h"
 #include "core/game_manager.h"
 #include "core/gorb_tools.h"
+#include "panel/screens/details.h"
 #include "text/localization_manager.h"
 
 namespace brinewick {
@@ -81,7 +82,7 @@ void QuestNodeHandler::ShowIcon(const Sprite* icon, float scale) {
 void QuestNodeHandler::ShowProgress(int progress, int request, bool redeemed) {
   _redeemable = !redeemed && progress >= request;
   questProgressionTxt->SetText(fmt::format("{}<color=#1E3252> / {}", progress, request));
-  questProgressionBar.SetFraction(static_cast<float>(progress) / static_cast<float>(std::max(request, 1)));
+  questProgressionBar.SetFraction(details::Fraction(progress, std::max(request, 1)));
   redeemBtn.face->sprite = redeemed || _redeemable ? Art().GreenButtonWithLines : Art().GrayButtonWithLines;
   Show(*doneMark, redeemed);
 }
