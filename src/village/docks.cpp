@@ -7,6 +7,7 @@
 #include "village/boat_slot_handler.h"
 #include "village/map/map_panel_handler.h"
 #include "village/menu_manager.h"
+#include "village/slot_search.h"
 #include "village/sorcerer_button.h"
 #include "village/village_menu_bar_handler.h"
 
@@ -39,10 +40,7 @@ void MenuManager::BuildBoatSlots() {
 Node& MenuManager::DrumRaft() const { return *DockTimeRestTapper->GetNode().Parent(); }
 
 BoatSlotHandler* MenuManager::FindBoatSlot(Guid boat) const {
-  for (BoatSlotHandler* slot : BoatSlots) {
-    if (slot->curBoat && slot->curBoat->UniqueID == boat) return slot;
-  }
-  return nullptr;
+  return FindSlotHolding(BoatSlots, &BoatSlotHandler::curBoat, boat);
 }
 
 void MenuManager::OnDockBtnPressed(ButtonCode btn, int slot) {
@@ -162,10 +160,7 @@ void MenuManager::UpdateBoatSlotCountdown(Guid boat, int secs) {
 }
 
 int MenuManager::GetNextCompletedBoatSlot() const {
-  for (std::size_t i = 0; i < BoatSlots.size(); ++i) {
-    if (IsIn(*BoatSlots[i], SystemState::Completed)) return static_cast<int>(i);
-  }
-  return -1;
+  return FirstSlotIn(BoatSlots, &BoatSlotHandler::curBoat, SystemState::Completed);
 }
 
 void MenuManager::OpenAnyCompletedRaid() {

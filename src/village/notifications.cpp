@@ -4,6 +4,7 @@
 #include "village/boat_slot_handler.h"
 #include "village/menu_manager.h"
 #include "village/notification_slot_handler.h"
+#include "village/slot_search.h"
 #include "village/trap_slot_handler.h"
 
 namespace brinewick {
@@ -15,14 +16,6 @@ constexpr float kFirstTemporaryY = -1.63f, kTemporaryStepY = -3.1f;
 /// That of a slot at the right edge.
 float EdgeX(const NotificationSlotHandler& slot, bool shown) {
   return IVillageCarousel::camWorldSize.x / 2 + slot.HalfWidth() * (shown ? -1 : 1.5f);
-}
-
-template <class Slot, class Item>
-std::ptrdiff_t CountCompleted(const std::vector<Slot*>& slots, Item Slot::*item) {
-  return std::ranges::count_if(slots, [item](const Slot* slot) {
-    const Item& held = slot->*item;
-    return held && held->systemState == SystemState::Completed;
-  });
 }
 
 void MoveSlot(NotificationSlotHandler& slot, float x, bool setImmediate) {
@@ -80,8 +73,8 @@ NotificationSlotHandler& MenuManager::NextAvailableNotifSlot() {
 // or before a visit to another scene, is still waiting for its claim without one.
 void MenuManager::ShowWaitingClaimNotifications() {
   const std::pair<EventType, std::ptrdiff_t> waiting[] = {
-      {EventType::RaidCompleted, CountCompleted(BoatSlots, &BoatSlotHandler::curBoat)},
-      {EventType::TrapCompleted, CountCompleted(TrapSlots, &TrapSlotHandler::curTrap)},
+      {EventType::RaidCompleted, CountSlotsIn(BoatSlots, &BoatSlotHandler::curBoat, SystemState::Completed)},
+      {EventType::TrapCompleted, CountSlotsIn(TrapSlots, &TrapSlotHandler::curTrap, SystemState::Completed)},
   };
   for (const auto& [type, completed] : waiting) {
     const std::ptrdiff_t shown =

@@ -2,6 +2,7 @@
 #include "panel/gorb_panel_handler.h"
 #include "views/gorb_popup_handler.h"
 #include "village/menu_manager.h"
+#include "village/slot_search.h"
 #include "village/sorcerer_button.h"
 #include "village/trap_slot_handler.h"
 
@@ -27,10 +28,7 @@ void MenuManager::BuildTrapSlots() {
 }
 
 TrapSlotHandler* MenuManager::FindTrapSlot(Guid trap) const {
-  for (TrapSlotHandler* slot : TrapSlots) {
-    if (slot->curTrap && slot->curTrap->UniqueID == trap) return slot;
-  }
-  return nullptr;
+  return FindSlotHolding(TrapSlots, &TrapSlotHandler::curTrap, trap);
 }
 
 void MenuManager::OnTrapBtnPressed(int slot, ButtonCode btnCode) {
@@ -77,11 +75,7 @@ void MenuManager::ShowTrapCompleted(Guid trap) {
 }
 
 int MenuManager::GetNextCompletedTrapSlot() const {
-  for (std::size_t i = 0; i < TrapSlots.size(); ++i) {
-    const TrapPtr& trap = TrapSlots[i]->curTrap;
-    if (trap && trap->systemState == SystemState::Completed) return static_cast<int>(i);
-  }
-  return -1;
+  return FirstSlotIn(TrapSlots, &TrapSlotHandler::curTrap, SystemState::Completed);
 }
 
 void MenuManager::OpenAnyCompletedTrap() {
