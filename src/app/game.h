@@ -2,11 +2,9 @@
 
 #include "ads/analytics_manager.h"
 #include "engine/engine.h"
+#include "foundation/bridges/scenes.h"
 
 namespace brinewick {
-
-inline constexpr const char* kVillageScene = "village";
-inline constexpr const char* kContestScene = "contest";
 
 /// The whole game on the current `Host`: its state, its scenes and what outlives them. The village comes up in the
 /// engine's first frame.

@@ -1,6 +1,7 @@
 #include "audio/scene_audio_template.h"
 #include "audio/sounds.h"
 #include "foundation/bridges/gameplay_pause.h"
+#include "foundation/bridges/scenes.h"
 #include "foundation/bridges/village_mode_on_return.h"
 #include "foundation/variables/variable_observers.h"
 #include "graphics/graphics_reference.h"
@@ -169,7 +170,8 @@ MinigameMenu& AddGameOverMenu(Node& parent, DrinkingContestGame& game, const But
 void AddMenus(Node& root, DrinkingContestGame& game) {
   Node& node = root.AddChild("Menus");
   auto& request = node.Add<ScreenLoadRequest>(
-      SceneScreen{"village"}, ScreenLoadSettings{.Extras = {{VillageModeOnReturn::kVillageModeExtraKey, "Minigames"}}});
+      SceneScreen{kVillageScene},
+      ScreenLoadSettings{.Extras = {{VillageModeOnReturn::kVillageModeExtraKey, "Minigames"}}});
   const ButtonAction leave = [&request] { request.RequestLoad(); };
   MinigameMenu& pauseMenu = AddPauseMenu(node, game, leave);
   AddWaysToPause(node, pauseMenu, game);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/game_manager.h"
+#include "foundation/bridges/scenes.h"
 #include "foundation/screen_load/screen_load_components.h"
 #include "text/localization_manager.h"
 #include "views/buttons.h"
@@ -74,7 +75,7 @@ void AddBestScore(MinigameMenu& menu) {
 
 void AddButtons(MinigameMenu& menu) {
   Node& node = menu.Panel();
-  auto& request = node.Add<ScreenLoadRequest>(SceneScreen{"contest"});
+  auto& request = node.Add<ScreenLoadRequest>(SceneScreen{kContestScene});
   AddTextButton(node, "PlayBtn", ButtonFace::Green, UiText("Village", "PlayBtn"), {0, -9.9f}, {7.6f, 2.8f}, kButton,
                 Clicking(MinigameMenuInteractionFilter(menu, [&request] { request.RequestLoad(); })), 58);
   AddRoundButton(node, "CloseBtn", Glyph::Cross, kPaperSize / 2 - Vec2{0.1f, 0.2f}, kButton,

@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "foundation/bridges/scenes.h"
 #include "views/buttons.h"
 #include "village/developer/debug_functions.h"
 
@@ -44,7 +45,7 @@ DebugFunctions& MakeDeveloperPanel(Node& parent, MenuManager& village) {
     root.Add<SortingGroup>(Sorting{SortingLayer::Hud, 1});
     auto& debug = root.Add<DebugFunctions>(village);
     // Straight to the table, past the village's menus and the load screen.
-    auto& contest = root.Add<DevLoadSceneAsync>("contest");
+    auto& contest = root.Add<DevLoadSceneAsync>(kContestScene);
     AddTextButton(
         root, "Toggle", ButtonFace::Gray, "DEV", {0, 18.6f}, {3, 1.8f}, 0, [&debug] { debug.ToggleButtonsGroup(); },
         fonts::kSmall);
