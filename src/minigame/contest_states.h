@@ -3,6 +3,8 @@
 #include "foundation/state_machine/state_machine.h"
 #include "minigame/contest_context.h"
 
+// The phases of a drinking contest, from the first load of its figures to the end of a game. Each state is one
+// stateless instance, which reads and changes only the contest it is given.
 namespace brinewick {
 
 using ContestState = IState<IDrinkingContestGameContext>;

@@ -18,6 +18,7 @@ class IMinigamePrizeVault {
   ~IMinigamePrizeVault() = default;
 };
 
+/// How a prize shows on the meter.
 struct PrizeLook {
   const Sprite* image = nullptr;
   /// Drawn behind the image.

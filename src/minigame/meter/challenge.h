@@ -8,6 +8,7 @@
 
 namespace brinewick {
 
+/// Which way along its curve the selector sets off with each new challenge; `Random` tosses a coin.
 enum class ESamplingDirection { Forward, Reverse, Random };
 
 /// One way for the selector to move. The curve's wrap mode decides how it turns back.
