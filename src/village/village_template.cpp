@@ -98,7 +98,8 @@ MenuManager& BuildVillageScene(Node& root, TutorialFactory makeTutorial) {
   AddVillageAudio(root);
   return root.Instantiate("Village", [&](Node& node) -> MenuManager& {
     auto& village = node.Add<MenuManager>(std::move(makeTutorial));
-    node.Add<VillageModeOnReturn>(ExtraValueToVillageModeMapper{{"Minigames", VillageMode::Minigames}});
+    node.Add<VillageModeOnReturn>(
+        ExtraValueToVillageModeMapper{{VillageModeOnReturn::kMinigamesView, VillageMode::Minigames}});
     // Raids end and the views turn whichever view is shown, so their bridges hang on the screen itself.
     PlayRaidSounds(node.Add<RaidEventsListener>());
     PlayViewChangeSound(node.Add<VillageModeEventsListener>());

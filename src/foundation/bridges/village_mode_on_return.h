@@ -11,6 +11,8 @@ using ExtraValueToVillageModeMapper = std::map<std::string, VillageMode, std::le
 class VillageModeOnReturn final : public ScreenLoadListenerComponent {
  public:
   static constexpr const char* kVillageModeExtraKey = "villageMode";
+  /// The value of that extra with which the contest asks for the view of the games on its way back.
+  static constexpr const char* kMinigamesView = "Minigames";
 
   explicit VillageModeOnReturn(ExtraValueToVillageModeMapper mapper, std::string extraKey = kVillageModeExtraKey)
       : _extraValueToVillageModeMapper(std::move(mapper)), _villageModeExtraKey(std::move(extraKey)) {}

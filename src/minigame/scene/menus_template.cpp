@@ -171,7 +171,7 @@ void AddMenus(Node& root, DrinkingContestGame& game) {
   Node& node = root.AddChild("Menus");
   auto& request = node.Add<ScreenLoadRequest>(
       SceneScreen{kVillageScene},
-      ScreenLoadSettings{.Extras = {{VillageModeOnReturn::kVillageModeExtraKey, "Minigames"}}});
+      ScreenLoadSettings{.Extras = {{VillageModeOnReturn::kVillageModeExtraKey, VillageModeOnReturn::kMinigamesView}}});
   const ButtonAction leave = [&request] { request.RequestLoad(); };
   MinigameMenu& pauseMenu = AddPauseMenu(node, game, leave);
   AddWaysToPause(node, pauseMenu, game);
