@@ -156,7 +156,7 @@ void GameManager::PayAchievement(const AchievementItem& item) {
     AddGold(item.rewardAmount);
   } else if (type == LootType::Gems) {
     AddGems(item.rewardAmount);
-  } else if (type == LootType::Cosmetic || (type >= LootType::HeadCosmetic && type <= LootType::SailCosmetic)) {
+  } else if (type == LootType::Cosmetic || GorbTools::IsWearableLoot(type)) {
     AddCosmeticToInventory(GorbTools::SKUToCosmeticType(item.rewardItem), item.rewardItem);
   }
 }

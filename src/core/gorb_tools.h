@@ -52,6 +52,8 @@ bool IsInSkuRange(ItemType type, int val);
 ItemType SKUToItemType(SKU sku);
 CosmeticType SKUToCosmeticType(SKU itemRef);
 bool IsFoodLoot(LootType type);
+/// A hat, a coat, legs, a trinket, a hull or a sail: a cosmetic of one named kind.
+bool IsWearableLoot(LootType type);
 
 // random_picks.cpp
 

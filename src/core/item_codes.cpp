@@ -67,4 +67,6 @@ CosmeticType SKUToCosmeticType(SKU itemRef) {
 
 bool IsFoodLoot(LootType type) { return type >= LootType::Trash && type <= LootType::Seafood; }
 
+bool IsWearableLoot(LootType type) { return type >= LootType::HeadCosmetic && type <= LootType::SailCosmetic; }
+
 }  // namespace brinewick::GorbTools

@@ -103,8 +103,7 @@ std::string GetTmpIconTxtForAchievementSize36(const AchievementItem& item) {
 int GetTotalRewardAmmountForAchievement(const AchievementItem& item) {
   const LootType type = item.rewardType;
   if (IsFoodLoot(type)) return Catalogue::foodReference.at(item.rewardItem).energyValue * item.rewardAmount;
-  const bool isWearable = type >= LootType::HeadCosmetic && type <= LootType::SailCosmetic;
-  return isWearable || type == LootType::Gold || type == LootType::Gems ? item.rewardAmount : -1;
+  return IsWearableLoot(type) || type == LootType::Gold || type == LootType::Gems ? item.rewardAmount : -1;
 }
 
 std::string SecsToDoubleZeroFormat(std::int64_t secs, bool excludeHourSecondZero) {
