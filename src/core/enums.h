@@ -2,6 +2,7 @@
 
 #include "core/named_enum.h"
 
+// The kinds of things the rules speak of, by the names that the data sheets and the text tree use too.
 namespace brinewick {
 
 BRINEWICK_NAMED_ENUM(FoodType, Any = -2, None = -1, Trash, Green, Meat, Seafood)

@@ -5,6 +5,7 @@
 
 #include "engine/host.h"
 
+// The few list look-ups and random picks that the rules and the panels share.
 namespace brinewick {
 
 template <class T>

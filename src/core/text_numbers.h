@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+// Cutting and reading the texts of the data sheets and the stored settings.
 namespace brinewick {
 
 inline std::string_view Trim(std::string_view text) {
