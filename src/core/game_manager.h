@@ -90,8 +90,6 @@ class GameManager : public Catalogue {
   // timekeeping.cpp
 
   static std::int64_t CurTimestampInSecs();
-  static int CurDayOfYear();
-  static int SecsToNextDay();
   void OnAppPaused(bool paused);
   void CancelAllEventContdowns(bool onAppClosed);
   int GetNumOfTimerEventsOfType(EventType eventType) const;
@@ -103,6 +101,11 @@ class GameManager : public Catalogue {
   std::int64_t SecsToNextRewardedAd() const;
   void OnRewardedMenuAdCountdownFinished();
   void OnDailyRewardCountdownFinished();
+
+  // stored_time.cpp, where the days of the calendar are counted
+
+  static int CurDayOfYear();
+  static int SecsToNextDay();
 
   // raids.cpp
 
