@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/serialization.h"
+#include "core/tutorial_mark.h"
 #include "engine/host.h"
 #include "engine/log.h"
 #include "engine/storage/files.h"
@@ -79,7 +80,7 @@ void GameManager::LoadGameFile(bool forceNew) {
   const Action action(*this);
   if (forceNew) {
     ResetData();
-  } else if (Host::Get().settings.GetInt("TutoState", 0) == 1 && !Host::Get().isEditor) {
+  } else if (TutorialMark::Read() == TutorialMark::kUnderWay && !Host::Get().isEditor) {
     Log::Info(
         "Player quit at mid-tuto last time, will reset its data, should update the village view to reflect the "
         "changes");

@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "core/tutorial_mark.h"
 #include "core/village_screen.h"
 #include "engine/host.h"
 #include "engine/log.h"
@@ -8,8 +9,8 @@ namespace brinewick {
 void GameManager::SetIntroTutoValues() {
   const Action action(*this);
   // The steps hold only for a new village, so the loader gives one to a player who quits halfway.
-  if (Settings& settings = Host::Get().settings; settings.GetInt("TutoState", 0) == 0 && gameData.raidsCompleted == 0) {
-    settings.SetInt("TutoState", 1);
+  if (TutorialMark::Read() == TutorialMark::kNotStarted && gameData.raidsCompleted == 0) {
+    Host::Get().settings.SetInt(TutorialMark::kKey, TutorialMark::kUnderWay);
     SaveSettings();
   }
   ClearFirstBoatForIntroTuto();
@@ -18,9 +19,8 @@ void GameManager::SetIntroTutoValues() {
 }
 
 void GameManager::RestoreTutorialMark() {
-  Settings& settings = Host::Get().settings;
-  if (settings.GetInt("TutoState", 0) != 0 || gameData.raidsCompleted == 0) return;
-  settings.SetInt("TutoState", 2);
+  if (TutorialMark::Read() != TutorialMark::kNotStarted || gameData.raidsCompleted == 0) return;
+  Host::Get().settings.SetInt(TutorialMark::kKey, TutorialMark::kFinished);
   SaveSettings();
 }
 
