@@ -1,4 +1,5 @@
 #include "ads/analytics_manager.h"
+#include "core/tutorial_mark.h"
 #include "engine/host.h"
 #include "foundation/gestures/swipe_manager.h"
 #include "panel/gorb_panel_handler.h"
@@ -11,7 +12,6 @@
 namespace brinewick {
 namespace {
 
-constexpr int kTutorialFinished = 2;
 constexpr float kFadeSeconds = 1;
 constexpr float kPanSeconds = 1.8f;
 
@@ -51,7 +51,7 @@ void MenuManager::EndVillageIntro() {
 }
 
 void MenuManager::CheckIfPlayerCompletedTheTutorial() {
-  if (Host::Get().settings.GetInt(kTutorialStateKey) < kTutorialFinished) DebugStartNewTutorial();
+  if (TutorialMark::Read() < TutorialMark::kFinished) DebugStartNewTutorial();
 }
 
 void MenuManager::DebugStartNewTutorial() {
@@ -72,7 +72,7 @@ void MenuManager::FinishedCurTutorial() {
   isTutorialMode = false;
   Show(*tutorialManagerInstance, false);
   EldestOnDocks->SetActive(true);
-  Host::Get().settings.SetInt(kTutorialStateKey, kTutorialFinished);
+  Host::Get().settings.SetInt(TutorialMark::kKey, TutorialMark::kFinished);
   Host::Get().settings.Save();
   AnalyticsManager::LogTutorialComplete();
 }

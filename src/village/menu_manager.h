@@ -46,7 +46,6 @@ struct ViewProjector {
 class MenuManager final : public VillageScreen, public IVillageCarousel, public MapHost, public PanelHost {
  public:
   static constexpr int kViewCount = 5;
-  static constexpr const char* kTutorialStateKey = "TutoState";
   /// The intro plays once in a run of the application.
   static inline bool ShownIntroVillageView = false;
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/game_manager.h"
+#include "core/tutorial_mark.h"
 #include "engine/engine.h"
 #include "engine/host.h"
 #include "panel/gorb_panel_handler.h"
@@ -24,7 +25,7 @@ void DebugFunctions::SetAllBoatsTo3Seats() {
 }
 
 void DebugFunctions::ResetGorbData() {
-  Host::Get().settings.DeleteKey(MenuManager::kTutorialStateKey);
+  Host::Get().settings.DeleteKey(TutorialMark::kKey);
   GameManager::Instance().DebugResetGorbData();
   // The slots still hold the boats and traps of the game that is gone.
   Engine::Get().LoadScene(Engine::Get().ScenePath());
