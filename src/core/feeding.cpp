@@ -21,7 +21,7 @@ bool GameManager::TryFeedStacksToGorb(Guid gorbId, const FeedSelection& selectio
 }
 
 bool GameManager::TryFillGorbBellyWithGems(Gorb& gorb) {
-  const int missing = std::max(0, gorbReference.at(gorb.SKUcode).maxEnergy - gorb.curEnergyPoints);
+  const int missing = std::max(0, gorb.MaxEnergy() - gorb.curEnergyPoints);
   const int price = GorbTools::GetGemsToFillBelly(missing);
   if (gameData.gems < price) return false;
   const Action action(*this);

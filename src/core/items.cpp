@@ -34,9 +34,9 @@ Gorb::Gorb(Guid id, SKU gorbRef, std::string name, GorbVariant variant, GorbStat
   itemName = NameOrRandom(std::move(name));
 }
 
-void Gorb::AddEnergyPts(int pts) {
-  curEnergyPoints = GorbTools::AddClamped(curEnergyPoints, pts, Catalogue::gorbReference.at(SKUcode).maxEnergy);
-}
+int Gorb::MaxEnergy() const { return Catalogue::gorbReference.at(SKUcode).maxEnergy; }
+
+void Gorb::AddEnergyPts(int pts) { curEnergyPoints = GorbTools::AddClamped(curEnergyPoints, pts, MaxEnergy()); }
 
 void Gorb::SetNewVariant(SKU raceRef, GorbVariant variant) {
   SKUcode = raceRef;

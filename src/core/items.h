@@ -52,7 +52,9 @@ struct Gorb : UniqueItem {
   /// Without a name it is given a random one.
   Gorb(Guid id, SKU gorbRef, std::string name, GorbVariant variant, GorbState state);
 
-  /// Keeps the energy between nothing and the most its kind can hold.
+  /// The most energy its kind can hold.
+  int MaxEnergy() const;
+  /// Keeps the energy between nothing and `MaxEnergy`.
   void AddEnergyPts(int pts);
   void ResetEnergypts() { curEnergyPoints = 0; }
   void SetNewVariant(SKU raceRef, GorbVariant variant);

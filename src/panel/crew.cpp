@@ -62,7 +62,7 @@ void GorbPanelHandler::OnFeedCrewSelected(int seat, GorbPtr gorb) {
 }
 
 void GorbPanelHandler::OfferGemMeal(const GorbPtr& gorb, std::function<void()> onFed) {
-  const int missing = Catalogue::gorbReference.at(gorb->SKUcode).maxEnergy - gorb->curEnergyPoints;
+  const int missing = gorb->MaxEnergy() - gorb->curEnergyPoints;
   Popup().SetNoFoodToFeedGorb(missing, BehindPopup([gorb, onFed = std::move(onFed)](int answer) {
                                 if (answer == PopupResponse::PayWithGems && Game().TryFillGorbBellyWithGems(*gorb))
                                   onFed();

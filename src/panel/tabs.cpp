@@ -116,7 +116,7 @@ void GorbPanelHandler::SetHouseTabs() {
 
 void GorbPanelHandler::UpdateFeedGorbTabIcon() {
   const GorbPtr& gorb = gorbStorageHandler->curGorb;
-  const bool isFull = gorb && gorb->curEnergyPoints >= Catalogue::gorbReference.at(gorb->SKUcode).maxEnergy;
+  const bool isFull = gorb && gorb->curEnergyPoints >= gorb->MaxEnergy();
   const bool canFeed = gorbHouseShowInactive && !isFull;
   const IconTab& tab = topAreaTabs[2];
   tab.bg->color = tab.icon->color = canFeed ? kWhite : Art().HalfTransparency;

@@ -16,8 +16,7 @@ namespace brinewick {
 namespace {
 
 float EnergyFraction(const Gorb& gorb) {
-  return static_cast<float>(gorb.curEnergyPoints) /
-         static_cast<float>(Catalogue::gorbReference.at(gorb.SKUcode).maxEnergy);
+  return static_cast<float>(gorb.curEnergyPoints) / static_cast<float>(gorb.MaxEnergy());
 }
 
 bool IsFull(const Gorb& gorb) { return EnergyFraction(gorb) >= 1; }

@@ -14,8 +14,7 @@ constexpr int kMostShownPromoPrice = 999;
 
 int EnergyPercent(const Gorb& gorb) {
   if (gorb.curEnergyPoints <= 0) return 0;
-  const int most = Catalogue::gorbReference.at(gorb.SKUcode).maxEnergy;
-  return GorbTools::RoundToInt(static_cast<float>(gorb.curEnergyPoints) / static_cast<float>(most) * 100);
+  return GorbTools::RoundToInt(static_cast<float>(gorb.curEnergyPoints) / static_cast<float>(gorb.MaxEnergy()) * 100);
 }
 
 constexpr Color kAwayGorbTint = Color::Hex(0xA4AEBB);

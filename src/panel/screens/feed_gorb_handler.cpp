@@ -105,7 +105,7 @@ void FeedGorbHandler::OnBellyFull() {
 
 Gorb& FeedGorbHandler::CurGorb() const { return *_panel->curGorbToFeed; }
 
-int FeedGorbHandler::MaxEnergy() const { return Catalogue::gorbReference.at(CurGorb().SKUcode).maxEnergy; }
+int FeedGorbHandler::MaxEnergy() const { return CurGorb().MaxEnergy(); }
 
 int FeedGorbHandler::ChosenCount() const { return foodPreview.Get(*curFood); }
 
