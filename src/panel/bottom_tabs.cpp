@@ -90,16 +90,21 @@ void GorbPanelHandler::UpdateBottomCarouselTabs() {
   }
 }
 
-void GorbPanelHandler::SetCosmeticTabs() {
+const Sprite* GorbPanelHandler::CosmeticTabIcon(CosmeticType type, bool selected) {
   const std::array on{Art().GorbHouseHeadTabOn, Art().GorbHouseBodyTabOn, Art().GorbHouseLegsTabOn,
                       Art().GorbHouseMiscTabOn, Art().BoatBodyTabOn,      Art().BoatSailTabOn};
   const std::array off{Art().GorbHouseHeadTabOff, Art().GorbHouseBodyTabOff, Art().GorbHouseLegsTabOff,
                        Art().GorbHouseMiscTabOff, Art().BoatBodyTabOff,      Art().BoatSailTabOff};
+  const auto index = static_cast<size_t>(type);
+  return index < on.size() ? (selected ? on : off)[index] : nullptr;
+}
+
+void GorbPanelHandler::SetCosmeticTabs() {
   const int first = static_cast<int>(FirstCosmeticTab(_curItemType));
   const int count = _curItemType == ItemType::BoatCosmetic ? 2 : 4;
   for (int type = first; type < first + count; ++type) {
     const bool selected = type == static_cast<int>(curCosmeticTab);
-    ShowTab(bottomTabs[type - first], selected ? on[type] : off[type], selected);
+    ShowTab(bottomTabs[type - first], CosmeticTabIcon(static_cast<CosmeticType>(type), selected), selected);
   }
 }
 
