@@ -72,7 +72,8 @@ void BuildAreaTabs(Panel& panel, Node& top) {
   for (int k = 0; IconTab & tab : panel.topAreaTabs) {
     tab = AddIconTab(group, Numbered("AreaTab", k + 1), {3.95f * static_cast<float>(k), 5.05f}, 1,
                      [&panel, k] { panel.OnTopAreaTabPressed(k + 1); });
-    tab.bar = AddProgressBar(tab.bg->GetNode(), "Bar", {0, 1.42f}, {2.4f, 0.5f}, 3);
+    tab.bar = AddProgressBar(tab.bg->GetNode(), "Bar", {0, -0.72f}, {2.2f, 0.3f}, 3, palette::kTeal);
+    tab.bar.track->color = palette::kInk.WithAlpha(0.12f);
     ++k;
   }
 }
