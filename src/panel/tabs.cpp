@@ -49,7 +49,8 @@ void ShowWideTab(const WideTab& tab, int index, int count, std::string_view capt
   const Vec3 facing{isLast ? -1.f : 1.f, 1, 1};
   tab.bg->GetNode().SetX(width * static_cast<float>(2 * index - (count - 1)) / 2).SetScale(facing).SetActive(true);
   tab.txt->SetText(caption).Tinted(selected ? Art().DarkBlueTxt : kWhite).GetNode().SetScale(facing);
-  SetEdge(*tab.txt, !selected);
+  // White on light grey needs a firm edge to be read.
+  tab.txt->edge = selected ? TextEdge{} : TextEdge::Outline(palette::kMoss);
 }
 
 /// `unselected` is the face of a tab that is not chosen.

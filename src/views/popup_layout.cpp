@@ -88,6 +88,7 @@ void GorbPopupHandler::LayOut() {
 
   Place(*DismissBtn, {-8.85f, frame.closeButton});
   Place(*TopDescTxt, {0, frame.topText});
+  TopDescTxt->style.box = kTopTextBox;
   Place(*BottomDescTxt, {0, frame.bottomText});
   Place(*ConfirmBtn, {0, frame.button});
   Place(*PopupIcon, frame.icon);

@@ -31,8 +31,8 @@ std::string Story(std::string_view world, std::string_view flavor) {
                      UiText("Catalog", "WorldName"), world, flavor);
 }
 
-std::string UntoldStory() {
-  return fmt::format("{}\n<size=14>\n</size><size=34>{}", UiText("Catalog", "SubtitleWorld"),
+std::string UntoldStory(std::string_view headingKey) {
+  return fmt::format("{}\n<size=14>\n</size><size=34>{}", UiText("Catalog", headingKey),
                      UiText("Catalog", "UnselectedSubtitleFlavor"));
 }
 

@@ -29,6 +29,6 @@ std::string GorbFlavorText(GorbRace race, GorbVariant variant);
 /// A line that names the home world, and the flavour text below it.
 std::string Story(std::string_view world, std::string_view flavor);
 /// What stands in for the story of something not picked or never sighted.
-std::string UntoldStory();
+std::string UntoldStory(std::string_view headingKey);
 
 }  // namespace brinewick::details

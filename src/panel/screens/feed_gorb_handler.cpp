@@ -123,7 +123,7 @@ void FeedGorbHandler::UpdateGorbEnergyBar() {
       fmt::format("{} {} {}", UiText("Generic", "FeedBtn"), GorbTools::InlineSprite1_At36, meal), meal > 0);
 
   const int price = GorbTools::GetGemsToFillBelly(MaxEnergy() - energy);
-  GemFillBtn.caption->SetText(fmt::format("<size=36><sprite=2></size> <size=47>{}</size>\n{}", price,
+  GemFillBtn.caption->SetText(fmt::format("<size=29><sprite=2></size><size=47>{}</size>\n{}", price,
                                           UiText("Raid", "Feed", "FeedPanelFillBtn")));
 }
 
