@@ -1,4 +1,5 @@
 #include "core/lists.h"
+#include "engine/log.h"
 #include "panel/gorb_panel_handler.h"
 #include "panel/screens/trapper_main_handler.h"
 
@@ -76,6 +77,7 @@ void GorbPanelHandler::SetBottomAreaTabs() {
   for (const IconTab& tab : bottomTabs) Show(*tab.bg, false);
   if (foods) UpdateBottomCarouselTabs();
   if (cosmetics) SetCosmeticTabs();
+  Log::Info("tab mode: {}", NameOf(curMode));
 }
 
 void GorbPanelHandler::UpdateBottomCarouselTabs() {
@@ -119,7 +121,9 @@ void GorbPanelHandler::OnBottomTabPressed(int tab) {
 
 void GorbPanelHandler::OnFoodTabPressed(int tab) {
   const int count = static_cast<int>(foodTabsCarousel.size());
-  if (count == 0 || tab == curFoodTab) return;
+  if (count == 0) return;
+  Log::Info("bottom tab pressed: {}, Prev food selected selected: {}", tab, NameOf(CurFoodType()));
+  if (tab == curFoodTab) return;
   const bool isArrow = tab == kLeftArrow || tab == kRightArrow;
   const bool accepted = isArrow ? count >= kFoodTabs : tab - kFirstFoodTab < count;
   PanelClickSound(accepted);

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/lists.h"
+#include "engine/log.h"
 #include "panel/gorb_panel_handler.h"
 #include "panel/screens.h"
 #include "text/localization_manager.h"
@@ -56,14 +57,26 @@ void GorbPanelHandler::ShowEmptyGrid() {
 
 void GorbPanelHandler::FillPage(const SlotPage& slots, int page) {
   const int spaces = CountStorageSpaces();
-  for (int index = page * itemsPerPage; ItemSlotHandler * slot : slots) {
-    slot->ClearSlot(CosmeticType::None, index >= std::ssize(_gridItems) && index < spaces);
-    if (index < std::ssize(_gridItems)) {
+  const int first = page * itemsPerPage, listed = static_cast<int>(_gridItems.size());
+  const bool ownedFood = _curItemType == ItemType::Food && curMode != PanelMode::FoodCatalog;
+  if (ownedFood && !foodTabsCarousel.empty()) {
+    Log::Info("curtabindex: {}, number of food types on carousel: {}", curTabIndex, foodTabsCarousel.size());
+  }
+  for (int index = first; ItemSlotHandler * slot : slots) {
+    slot->ClearSlot(CosmeticType::None, index >= listed && index < spaces);
+    if (index < listed) {
+      if (const auto* cosmetic = std::get_if<const CosmeticObject*>(&_gridItems[index]); cosmetic && !IsBuyingCosmetics()) {
+        Log::Info("cur tab: {}", NameOf((*cosmetic)->SKUcode));
+      }
       DrawItem(*slot, _gridItems[index], &slots == &bottomSlotsCurPage);
       MarkSlot(*slot, _gridItems[index], &slots == &bottomSlotsCurPage);
     }
     ++index;
   }
+  const int placed = std::clamp(listed - first, 0, itemsPerPage);
+  const int marked = std::clamp(spaces - first, 0, itemsPerPage) - placed;
+  Log::Info("Clearing remainig slots from index {} with remining {}", placed, std::max(marked, 0));
+  if (curMode == PanelMode::GorbStorage) Log::Info("Cur index {} max index: {}", page, curMaxPageIndex);
 }
 
 void GorbPanelHandler::DrawItem(ItemSlotHandler& slot, const GridItem& item, bool shown) const {

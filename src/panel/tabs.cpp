@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/log.h"
 #include "panel/gorb_panel_handler.h"
 #include "panel/screens.h"
 #include "panel/screens/details.h"
@@ -70,6 +71,7 @@ void ShowAreaTab(const IconTab& tab, const Sprite* icon, bool selected, bool wit
 bool GorbPanelHandler::InHouse() { return std::ranges::find(kHouseModes, curMode) != kHouseModes.end(); }
 
 void GorbPanelHandler::SetTopPanelTabs() {
+  Log::Info("Setting top panel tabs in mode {}", NameOf(curMode));
   for (const WideTab& tab : topPanelTabs) Show(*tab.bg, false);
   if (InHouse()) {
     ShowWideTab(topPanelTabs[0], 0, 2, UiText("House", "TopTabInactive"), gorbHouseShowInactive);

@@ -5,6 +5,7 @@
 #include "audio/sounds.h"
 #include "core/game_manager.h"
 #include "core/gorb_tools.h"
+#include "engine/log.h"
 #include "panel/screens/details.h"
 #include "text/localization_manager.h"
 
@@ -66,6 +67,13 @@ void QuestNodeHandler::UpdateQuestState() {
 
 void QuestNodeHandler::OnRedeemPressed() {
   GameManager& game = GameManager::Instance();
+  if (questRef && !_redeemable) {
+    Log::Write(LogType::Info, questRef->redeemed ? "Quest already remdeemed" : "Cant remdeem quest");
+  }
+  if (!questRef && _redeemable) {
+    Log::Info("trying to redeem achievement with progression {} max from {}, is redimable: true",
+              achievementRef->curProgress, achievementRef->requestAmount);
+  }
   const bool redeemed =
       _redeemable && (questRef ? game.TryRedeemQuest(*questRef) : game.TryRedeemAchievement(achievementRef, false));
   sounds::ButtonClick(redeemed).Play();
