@@ -65,7 +65,8 @@ void GorbPanelHandler::FillPage(const SlotPage& slots, int page) {
   for (int index = first; ItemSlotHandler * slot : slots) {
     slot->ClearSlot(CosmeticType::None, index >= listed && index < spaces);
     if (index < listed) {
-      if (const auto* cosmetic = std::get_if<const CosmeticObject*>(&_gridItems[index]); cosmetic && !IsBuyingCosmetics()) {
+      if (const auto* cosmetic = std::get_if<const CosmeticObject*>(&_gridItems[index]);
+          cosmetic && !IsBuyingCosmetics()) {
         Log::Info("cur tab: {}", NameOf((*cosmetic)->SKUcode));
       }
       DrawItem(*slot, _gridItems[index], &slots == &bottomSlotsCurPage);

@@ -124,8 +124,8 @@ void TrapperManageHandler::UpdateBarFill(int cur, int max) {
   CurEnergyBarFill.SetFraction(details::Fraction(std::min(_setEnergy, cur), max));
   if (cur >= _setEnergy) _panel->UpdateCurAreaTabBar(curTab, details::Fraction(_setEnergy, max));
   CurEnergyTxt->SetText(fmt::format("{}:  <size=32><sprite=1> </size><size=28>{}{}</color><color=#1E3252> / {}",
-                                    GorbTools::GetLocalizedFoodTypeName(curTab), Art().GetFoodColorTxtCode(curTab),
-                                    cur, max));
+                                    GorbTools::GetLocalizedFoodTypeName(curTab), Art().GetFoodColorTxtCode(curTab), cur,
+                                    max));
 }
 
 }  // namespace brinewick
