@@ -25,6 +25,8 @@ class GorbPopupHandler : public Component {
   using Callback = std::function<void(int)>;
   /// The box of the text over the popup's picture, as most modes have it.
   static constexpr Vec2 kTopTextBox{15.6f, 2.7f};
+  /// And of the text under it.
+  static constexpr Vec2 kBottomTextBox{14, 2};
 
   // popup_trades.cpp
   void SetBuyGemsConfirm(int slot, Callback callback);

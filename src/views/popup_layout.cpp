@@ -90,6 +90,7 @@ void GorbPopupHandler::LayOut() {
   Place(*TopDescTxt, {0, frame.topText});
   TopDescTxt->style.box = kTopTextBox;
   Place(*BottomDescTxt, {0, frame.bottomText});
+  BottomDescTxt->style.box = kBottomTextBox;
   Place(*ConfirmBtn, {0, frame.button});
   Place(*PopupIcon, frame.icon);
   SlotsGroup->SetPosition({0, frame.slots});

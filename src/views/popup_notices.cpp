@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kRecipeSeparation = 4.2f;
 constexpr float kPictureTextY = 3.1f;
+/// Room for two lines of advice set wide apart.
+constexpr float kTwoSpacedLinesHeight = 2.5f;
 /// The last Gorb's notice opens with a blank line, and keeps its size in a taller box.
 constexpr float kLastGorbTextHeight = 4.6f;
 
@@ -68,6 +70,7 @@ void GorbPopupHandler::SetNoRaidedFoodSpace(const Boat& boat, Callback callback)
   Place(*BottomDescTxt, {0, -5.81f});
   BottomDescTxt->SetText(fmt::format("<line-height=155%>{}\n{}", StorageFullText("PanelInstruction02"),
                                      StorageFullText("PanelInstruction03")));
+  BottomDescTxt->style.box.y = kTwoSpacedLinesHeight;
   SetBottomBtns(ItemType::Food);
 }
 
