@@ -1,4 +1,5 @@
 #include "panel/quiet_village.h"
+#include "text/localization_manager.h"
 #include "views/item_slot_handler.h"
 #include "views/palette.h"
 
@@ -89,6 +90,22 @@ TEST_F(GridTest, PagesCountEveryGorbOfTheCrewAndTheLarderPlacesOfTheFamilyFed) {
   ASSERT_EQ(GorbPanelHandler::curMode, PanelMode::FeedGorbTab);
   // 40 places, 5 taken, of which 3 by the family shown: 38 items make three pages.
   EXPECT_EQ(panel.curMaxPageIndex, 2);
+}
+
+TEST_F(GridTest, AnEmptyCosmeticsTabShowsItsKindInPlaceOfTheSlots) {
+  OpenPanel();
+  game.gameData.cosmeticInventory.Get(CosmeticType::Boat_Sail).clear();
+  panel.SetAsEditBoatMode(FirstBoat()->UniqueID);
+  panel.OnBottomTabPressed(2);
+  ASSERT_EQ(panel.curCosmeticTab, CosmeticType::Boat_Sail);
+  EXPECT_TRUE(panel.emptyGridPicture->IsActive());
+  EXPECT_EQ(panel.emptyGridIcon->sprite, Art().BoatSailTabOff);
+  EXPECT_EQ(panel.bottomAreaTitle->GetText(), UiText("Generic", "InstructionEquip"));
+
+  game.AddCosmeticToInventory(CosmeticType::Boat_Sail, SKU::Cosmetic_Sail_1);
+  panel.SetAsEditBoatMode(FirstBoat()->UniqueID);
+  panel.OnBottomTabPressed(2);
+  EXPECT_FALSE(panel.emptyGridPicture->IsActive());
 }
 
 }  // namespace
