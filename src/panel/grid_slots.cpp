@@ -12,7 +12,9 @@ void GorbPanelHandler::FillGrid() {
   _gridItems = ListGridItems();
   // The crew and the offers keep a line of their own there.
   if (curMode != PanelMode::SelectCrew && curMode != PanelMode::MarketPromos) {
-    bottomAreaTitle->SetText(UiText("Generic", DressedItem() ? "InstructionEquip" : "InstructionView"));
+    // The house's advice stays over its dressing tab.
+    bottomAreaTitle->SetText(
+        UiText("Generic", curMode == PanelMode::EditBoat ? "InstructionEquip" : "InstructionView"));
   }
   ShowEmptyGrid();
 

@@ -102,6 +102,12 @@ TEST_F(GridTest, AnEmptyCosmeticsTabShowsItsKindInPlaceOfTheSlots) {
   EXPECT_EQ(panel.emptyGridIcon->sprite, Art().BoatSailTabOff);
   EXPECT_EQ(panel.bottomAreaTitle->GetText(), UiText("Generic", "InstructionEquip"));
 
+  panel.SetAsGorbStorage(false);
+  panel.OnBottomSlotSelected(0, true);
+  panel.OnTopAreaTabPressed(2);
+  ASSERT_EQ(GorbPanelHandler::curMode, PanelMode::EditGorbTab);
+  EXPECT_EQ(panel.bottomAreaTitle->GetText(), UiText("Generic", "InstructionView")) << "The house's advice stays.";
+
   game.AddCosmeticToInventory(CosmeticType::Boat_Sail, SKU::Cosmetic_Sail_1);
   panel.SetAsEditBoatMode(FirstBoat()->UniqueID);
   panel.OnBottomTabPressed(2);
