@@ -37,15 +37,17 @@ int GorbPanelHandler::CountPageItems(int spaces) const {
   // A storage has one more row, for the button that enlarges it.
   if (spaces > 0) return spaces + kColumns;
   switch (curMode) {
-    // The whole crew, aboard or not, and the Gorbs away too, as the boat may be chosen from any of them.
+    // Room for every Gorb owned, those away from home included.
     case PanelMode::SelectCrew: return Data().gorbInventory.Count();
     // The free places of the larder and those that this family takes.
     case PanelMode::FeedCrew:
     case PanelMode::FeedGorbTab:
     case PanelMode::ManageTrapper:
       if (foodTabsCarousel.empty()) return 0;
-      return Data().foodInventorySize - Game().GetCurUsedFoodSlotsForType(FoodType::Any) +
-             Game().GetCurUsedFoodSlotsForType(CurFoodType());
+      // A larder filled past its size still pages to its last stack.
+      return std::max(Data().foodInventorySize - Game().GetCurUsedFoodSlotsForType(FoodType::Any) +
+                          Game().GetCurUsedFoodSlotsForType(CurFoodType()),
+                      static_cast<int>(_gridItems.size()));
     default: return static_cast<int>(_gridItems.size());
   }
 }
