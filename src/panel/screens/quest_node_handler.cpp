@@ -96,9 +96,11 @@ void QuestNodeHandler::ShowProgress(int progress, int request, bool redeemed) {
 }
 
 void QuestNodeHandler::ShowReward(std::string_view icon, int amount, bool redeemed) {
+  // A bounty's reward is set in by a space, which a deed's is not.
+  const std::string_view lead = questRef ? " " : "";
   redeemBtn.caption->SetText(redeemed ? UiText("Quests", "DoneBtn")
-                                      : fmt::format(" {}{}{}<size=38>\n {}", icon, amount < 10 ? " " : "", amount,
-                                                    UiText("Generic", "ClaimBtn")));
+                                      : fmt::format("{}{}{}{}<size=38>\n {}", lead, icon, amount < 10 ? " " : "",
+                                                    amount, UiText("Generic", "ClaimBtn")));
   // What is done steps back, so that what can be claimed stands out.
   redeemBtn.face->color = kWhite.WithAlpha(redeemed ? 0.45f : 1);
 }
