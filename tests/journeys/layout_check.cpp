@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/platform/viewport.h"
+#include "engine/scene/screen.h"
 
 namespace brinewick {
 namespace {
@@ -53,6 +53,11 @@ bool SameLayer(const Json& one, const Json& other) {
   return layer(one) == layer(other);
 }
 
+Screen ScreenOf(const std::string& size) {
+  const std::size_t cross = size.find('x');
+  return {{std::stof(size.substr(0, cross)), std::stof(size.substr(cross + 1))}};
+}
+
 }  // namespace
 
 void ExpectLaidOut(const Json& screen, Vec2 halfScreen, const std::string& name) {
@@ -75,10 +80,30 @@ void ExpectLaidOut(const Json& screen, Vec2 halfScreen, const std::string& name)
   }
 }
 
-Vec2 HalfScreenOf(const std::string& size) {
-  const std::size_t cross = size.find('x');
-  const IVec2 window{std::stoi(size.substr(0, cross)), std::stoi(size.substr(cross + 1))};
-  return Viewport::Within(window).ToScreen().SizeInUnits() / 2.F;
+void ExpectNoBlackBands(const Image& shot, const std::string& size, const std::string& name) {
+  const Screen screen = ScreenOf(size);
+  ASSERT_EQ(shot.width, screen.pixelSize.x) << name;
+  ASSERT_EQ(shot.height, screen.pixelSize.y) << name;
+  const Rect frame = screen.Frame(), view = screen.View();
+  const auto isBlack = [](Pixel pixel) { return pixel.r < 6 && pixel.g < 6 && pixel.b < 6; };
+  // Rows from the top of the picture, whose y runs downwards.
+  for (int row = 0; row < shot.height; ++row) {
+    const float y = screen.pixelSize.y - 0.5F - static_cast<float>(row);
+    if (y > frame.min.y && y < frame.max.y) continue;
+    int black = 0;
+    for (int x = static_cast<int>(view.min.x); x < static_cast<int>(view.max.x); ++x) black += isBlack(shot.At(x, row));
+    if (black * 4 > view.Size().x) {
+      ADD_FAILURE() << name << ": the picture is black in row " << row << " of " << shot.height << ", outside the frame";
+      return;
+    }
+  }
 }
+
+bool IsTallerThanTheFrame(const std::string& size) {
+  const Screen screen = ScreenOf(size);
+  return screen.Frame().Size().y < screen.pixelSize.y;
+}
+
+Vec2 HalfScreenOf(const std::string& size) { return ScreenOf(size).SizeInUnits() / 2.F; }
 
 }  // namespace brinewick

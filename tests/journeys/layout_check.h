@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "engine/render/image.h"
 
 namespace brinewick {
 
@@ -12,7 +13,13 @@ namespace brinewick {
 /// it was.
 void ExpectLaidOut(const nlohmann::json& screen, Vec2 halfScreen, const std::string& name);
 
-/// Half the part of a window of that size, such as "720x1280", that the game fills, in units.
+/// Fails the test where the picture of a window of that size shows a band of black above or below the frame, where the
+/// backdrops should reach.
+void ExpectNoBlackBands(const Image& shot, const std::string& size, const std::string& name);
+
+bool IsTallerThanTheFrame(const std::string& size);
+
+/// Half the frame, in units, in a window of that size, such as "720x1280".
 Vec2 HalfScreenOf(const std::string& size);
 
 }  // namespace brinewick

@@ -7,11 +7,12 @@
 namespace brinewick {
 namespace {
 
-/// The shapes of screen that players have, from the smallest to a tablet and a tall phone.
-const std::vector<std::string> kShapes{"540x960", "360x640", "960x1280", "1080x2340"};
+/// The shapes of screen that players have, from the smallest to a tablet, the tall phones and a tall desktop window.
+const std::vector<std::string> kShapes{"540x960", "360x640", "960x1280", "1080x2340", "1080x2400", "600x1400"};
 
 /// Walks every screen in one shape. Besides the texts that every journey checks, each screen must be laid out soundly.
-/// With BRINEWICK_SHOTS naming a folder, it also keeps a picture of each screen there, to look at.
+/// Where the window is taller than the frame, the backdrops must fill the rest. With BRINEWICK_SHOTS naming a folder, it
+/// also keeps a picture of each screen there, to look at.
 class Shapes : public Journey, public testing::WithParamInterface<std::string> {
  protected:
   Shapes() { size = GetParam(); }
@@ -40,9 +41,13 @@ class Shapes : public Journey, public testing::WithParamInterface<std::string> {
   void See(const std::string& name) {
     Wait(kSettle);
     ExpectLaidOut(Look(), HalfScreenOf(size), name);
-    if (const char* folder = std::getenv("BRINEWICK_SHOTS")) {
-      Shot(fmt::format("{}/{}_{}.png", folder, size, name));
-    }
+    const char* folder = std::getenv("BRINEWICK_SHOTS");
+    const bool tall = IsTallerThanTheFrame(size);
+    if (!folder && !tall) return;
+    const std::string file =
+        folder ? fmt::format("{}/{}_{}.png", folder, size, name) : (directory.Path() / "shot.png").string();
+    Shot(file);
+    if (tall) ExpectNoBlackBands(ReadPng(file), size, name);
   }
 };
 

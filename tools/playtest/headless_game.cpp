@@ -16,7 +16,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     : _size(options.size), _drawEveryFrame(options.drawEveryFrame), _host(options.host) {
   for (const auto& [key, value] : options.settings) _host.settings.SetInt(key, value);
   _host.settings.Save();
-  _game.emplace(Viewport::Within(_size).ToScreen());
+  _game.emplace(Screen{{static_cast<float>(_size.x), static_cast<float>(_size.y)}});
   RunFrames(1);
 }
 
