@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <stdexcept>
 
 #include "engine/scene/screen.h"
 
@@ -53,11 +55,6 @@ bool SameLayer(const Json& one, const Json& other) {
   return layer(one) == layer(other);
 }
 
-Screen ScreenOf(const std::string& size) {
-  const std::size_t cross = size.find('x');
-  return {{std::stof(size.substr(0, cross)), std::stof(size.substr(cross + 1))}};
-}
-
 }  // namespace
 
 void ExpectLaidOut(const Json& screen, Vec2 halfScreen, const std::string& name) {
@@ -80,8 +77,19 @@ void ExpectLaidOut(const Json& screen, Vec2 halfScreen, const std::string& name)
   }
 }
 
-void ExpectNoBlackBands(const Image& shot, const std::string& size, const std::string& name) {
-  const Screen screen = ScreenOf(size);
+Screen ScreenOf(const std::string& shape) {
+  Screen screen;
+  const std::size_t plus = shape.find('+');
+  if (std::sscanf(shape.c_str(), "%fx%f", &screen.pixelSize.x, &screen.pixelSize.y) != 2 ||
+      (plus != std::string::npos && std::sscanf(shape.c_str() + plus + 1, "%f,%f,%f,%f", &screen.safeArea.left,
+                                                &screen.safeArea.right, &screen.safeArea.top,
+                                                &screen.safeArea.bottom) != 4)) {
+    throw std::invalid_argument("Not a window's shape: " + shape);
+  }
+  return screen;
+}
+
+void ExpectNoBlackBands(const Image& shot, const Screen& screen, const std::string& name) {
   ASSERT_EQ(shot.width, screen.pixelSize.x) << name;
   ASSERT_EQ(shot.height, screen.pixelSize.y) << name;
   const Rect frame = screen.Frame(), view = screen.View();
@@ -99,11 +107,6 @@ void ExpectNoBlackBands(const Image& shot, const std::string& size, const std::s
   }
 }
 
-bool IsTallerThanTheFrame(const std::string& size) {
-  const Screen screen = ScreenOf(size);
-  return screen.Frame().Size().y < screen.pixelSize.y;
-}
-
-Vec2 HalfScreenOf(const std::string& size) { return ScreenOf(size).SizeInUnits() / 2.F; }
+Vec2 HalfScreenOf(const std::string& shape) { return ScreenOf(shape).SizeInUnits() / 2.F; }
 
 }  // namespace brinewick

@@ -15,10 +15,7 @@ Display::~Display() = default;
 
 Screen Display::GetScreen() const { return _window.GetScreen(); }
 
-void Display::Draw(const DrawList& list) {
-  const Vec2 origin = _window.GetScreen().View().min;
-  _device->Draw(list, {static_cast<int>(origin.x), static_cast<int>(origin.y)}, _window.Pixels());
-}
+void Display::Draw(const DrawList& list) { _device->Draw(list, _window.Pixels()); }
 
 void Display::Finish() { glFinish(); }
 

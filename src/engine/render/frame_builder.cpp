@@ -11,11 +11,12 @@ const DrawList& FrameBuilder::Build(Engine& engine) {
   _list.Clear();
   const std::span<const DrawOrder::Item> items = _order.Renderers(engine.Root());
   const Screen& screen = engine.GetScreen();
-  const Vec2 seen = screen.View().Size();
-  const IVec2 pixels{static_cast<int>(seen.x), static_cast<int>(seen.y)};
+  const Rect seen = screen.View();
+  const IVec2 pixels{static_cast<int>(seen.Size().x), static_cast<int>(seen.Size().y)};
+  const IVec2 origin{static_cast<int>(seen.min.x), static_cast<int>(seen.min.y)};
   const Camera* main = Camera::Main();
   const Rect view = screen.ViewInUnits();
-  AddPass({nullptr, pixels, main ? main->background : kBlack},
+  AddPass({nullptr, pixels, main ? main->background : kBlack, origin},
           {view.min + engine.ViewCentre(), view.max + engine.ViewCentre()}, items);
 
   for (const TextureCamera* camera : TextureCamera::All()) {
