@@ -81,9 +81,9 @@ Screen ScreenOf(const std::string& shape) {
   Screen screen;
   const std::size_t plus = shape.find('+');
   if (std::sscanf(shape.c_str(), "%fx%f", &screen.pixelSize.x, &screen.pixelSize.y) != 2 ||
-      (plus != std::string::npos && std::sscanf(shape.c_str() + plus + 1, "%f,%f,%f,%f", &screen.safeArea.left,
-                                                &screen.safeArea.right, &screen.safeArea.top,
-                                                &screen.safeArea.bottom) != 4)) {
+      (plus != std::string::npos &&
+       std::sscanf(shape.c_str() + plus + 1, "%f,%f,%f,%f", &screen.safeArea.left, &screen.safeArea.right,
+                   &screen.safeArea.top, &screen.safeArea.bottom) != 4)) {
     throw std::invalid_argument("Not a window's shape: " + shape);
   }
   return screen;
@@ -101,7 +101,8 @@ void ExpectNoBlackBands(const Image& shot, const Screen& screen, const std::stri
     int black = 0;
     for (int x = static_cast<int>(view.min.x); x < static_cast<int>(view.max.x); ++x) black += isBlack(shot.At(x, row));
     if (black * 4 > view.Size().x) {
-      ADD_FAILURE() << name << ": the picture is black in row " << row << " of " << shot.height << ", outside the frame";
+      ADD_FAILURE() << name << ": the picture is black in row " << row << " of " << shot.height
+                    << ", outside the frame";
       return;
     }
   }

@@ -14,8 +14,8 @@ namespace brinewick {
 /// it was.
 void ExpectLaidOut(const nlohmann::json& screen, Vec2 halfScreen, const std::string& name);
 
-/// A window's shape: its size, such as "720x1280", and after a "+" what a phone hides at its left, right, top and bottom
-/// edges, in pixels, such as "1080x2340+0,0,130,60".
+/// A window's shape: its size, such as "720x1280", and after a "+" what a phone hides at its left, right, top and
+/// bottom edges, in pixels, such as "1080x2340+0,0,130,60".
 Screen ScreenOf(const std::string& shape);
 
 /// Half the frame of a window of that shape, in units.

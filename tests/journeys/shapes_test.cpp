@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -9,15 +8,14 @@
 namespace brinewick {
 namespace {
 
-/// The shapes of screen that players have, from the smallest to a tablet, the tall phones, and a tall and a wide desktop
-/// window.
-/// One tall phone has a notch and a home bar.
-const std::vector<std::string> kShapes{"540x960",  "360x640",  "960x1280",
-                                       "1080x2340", "1080x2400+0,0,130,60", "600x1400", "1280x800"};
+/// The shapes of screen that players have, from the smallest to a tablet, the tall phones, and a tall and a wide
+/// desktop window. One tall phone has a notch and a home bar.
+const std::vector<std::string> kShapes{"540x960",  "360x640", "960x1280", "1080x2340", "1080x2400+0,0,130,60",
+                                       "600x1400", "1280x800"};
 
 /// Walks every screen in one shape. Besides the texts that every journey checks, each screen must be laid out soundly.
-/// Where the window is taller than the frame, the backdrops must fill the rest. With BRINEWICK_SHOTS naming a folder, it
-/// also keeps a picture of each screen there, to look at.
+/// Where the window is taller than the frame, the backdrops must fill the rest. With BRINEWICK_SHOTS naming a folder,
+/// it also keeps a picture of each screen there, to look at.
 class Shapes : public Journey, public testing::WithParamInterface<std::string> {
  protected:
   Shapes() : screen(ScreenOf(GetParam())) {
@@ -208,12 +206,16 @@ TEST_P(Shapes, TheNoticesOfAPoorPlayerWithNoVideos) {
   See("notification");
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, Shapes, testing::ValuesIn(kShapes),
-                         [](const auto& shape) {
-                           std::string name = "Shape" + shape.param;
-                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-                           return name;
-                         });
+/// A test's name holds only letters, digits and underscores.
+std::string NameOf(const testing::TestParamInfo<std::string>& shape) {
+  std::string name = "Shape" + shape.param;
+  for (char& letter : name) {
+    if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, Shapes, testing::ValuesIn(kShapes), NameOf);
 
 }  // namespace
 }  // namespace brinewick

@@ -27,8 +27,8 @@ struct Screen {
   /// In pixels: the largest picture between 9:16 and 3:4 that fits in the middle of the safe area. It is 40 units high,
   /// and every control lies in it.
   Rect Frame() const;
-  /// In pixels: what the game draws, of which the frame is a part. It has all of the window's height, and its width up to
-  /// 3:4 of its height: a wider window has bars at its sides. The backdrops fill what lies outside the frame.
+  /// In pixels: what the game draws, of which the frame is a part. It has all of the window's height, and its width up
+  /// to 3:4 of its height: a wider window has bars at its sides. The backdrops fill what lies outside the frame.
   Rect View() const;
 
   /// Of the frame.

@@ -123,14 +123,14 @@ constexpr Surroundings kAroundTheMarket{kMorningSky, Color::Hex(0xEDD6A2), kAbov
 constexpr Surroundings kAroundTheStorage{kDaySky, Color::Hex(0x88CE6C), kAboveTheStorage};
 constexpr Surroundings kAroundTheTrapper{kCanopy, Color::Hex(0x4F9F74), kAboveTheTrapper};
 
-/// How far above and below the picture the surroundings reach, and how wide: enough for any phone and the widest window.
+/// How far above and below the picture the surroundings reach, and how wide: enough for any phone and the widest
+/// window.
 constexpr Vec2 kBandSize{32, 10};
 constexpr float kPictureTop = 20;
 
 constexpr int kBuildingOrder = kAboveScenery - 3;
 
-Scenery BuildLandscape(Node& back, std::string_view backdrop, std::span<const Prop> props,
-                       const Surroundings& around) {
+Scenery BuildLandscape(Node& back, std::string_view backdrop, std::span<const Prop> props, const Surroundings& around) {
   Scenery scenery;
   scenery.backdrop = &AddProp(back, {backdrop}, 0);
   for (const auto& [side, color] : {std::pair{1.F, around.sky}, std::pair{-1.F, around.ground}}) {
@@ -178,6 +178,8 @@ Scenery BuildStorage(Node& back, Node& front) {
   return scenery;
 }
 
-Scenery BuildTrapper(Node& back, Node& /*front*/) { return BuildLandscape(back, "place_trapper", kTrapper, kAroundTheTrapper); }
+Scenery BuildTrapper(Node& back, Node& /*front*/) {
+  return BuildLandscape(back, "place_trapper", kTrapper, kAroundTheTrapper);
+}
 
 }  // namespace brinewick
