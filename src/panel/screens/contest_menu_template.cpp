@@ -22,7 +22,7 @@ void AddPaper(Node& node) {
   // The hall that the game is played in, dimmed, so that the paper stands out.
   Node& hall = AddSortedGroup(node, "Hall", {}, kBackdrop);
   AddMeadHall(hall, 0, 1);
-  AddBackdrop(hall, "Backdrop", 2, palette::kNight.WithAlpha(0.6f));
+  AddBackdrop(hall, "Backdrop", 2, palette::kNight.WithAlpha(0.42f));
   AddSliced(node, "Shadow", Art().GorbPopupBgBigShadow, {-0.1f, -0.3f}, kPaperSize, kPaper);
   AddSliced(node, "Paper", Art().GorbPopupBgBig, {}, kPaperSize, kPaper);
   PanelTitleHandler& title = MakePanelTitle(node);
