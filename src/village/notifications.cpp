@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "audio/sounds.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "village/boat_slot_handler.h"
 #include "village/menu_manager.h"
 #include "village/notification_slot_handler.h"
@@ -13,9 +15,22 @@ namespace {
 constexpr float kAdSlotY = -1, kDailySlotY = -5;
 constexpr float kFirstTemporaryY = -1.63f, kTemporaryStepY = -3.1f;
 
-/// That of a slot at the right edge.
-float EdgeX(const NotificationSlotHandler& slot, bool shown) {
-  return IVillageCarousel::camWorldSize.x / 2 + slot.HalfWidth() * (shown ? -1 : 1.5f);
+constexpr float kWholeTabMargin = 0.3f;
+
+/// Whether bars flank the frame, so that a tab flush with its edge would look cut off there.
+bool BarsAtTheSides() {
+  const Screen& screen = Engine::Get().GetScreen();
+  return screen.View().max.x < screen.pixelSize.x;
+}
+
+/// That of a slot at the right edge. A tab stands flush with the edge of what is seen, which hides its open end; beside
+/// a bar it stands whole inside the frame instead, round at both ends.
+float EdgeX(NotificationSlotHandler& slot, bool shown) {
+  const bool whole = BarsAtTheSides();
+  slot.slotBg->sprite = whole ? Art().NotificationBgWhole : Art().NotificationBg;
+  if (!shown) return IVillageCarousel::camWorldSize.x / 2 + slot.HalfWidth() * 1.5f;
+  if (whole) return Camera::FrameSize().x / 2 - slot.HalfWidth() - kWholeTabMargin;
+  return IVillageCarousel::camWorldSize.x / 2 - slot.HalfWidth();
 }
 
 void MoveSlot(NotificationSlotHandler& slot, float x, bool setImmediate) {
@@ -95,9 +110,10 @@ void MenuManager::CheckTempNotifDismiss() {
 void MenuManager::ShowEventNotifSlots(bool show, bool setImmediate) {
   _notifSlotsShown = show;
   const float x = EdgeX(*_adReadyNotification, show);
+  EdgeX(*_dailyRewardNotification, show);
   MoveSlot(*_adReadyNotification, x, setImmediate);
   MoveSlot(*_dailyRewardNotification, x, setImmediate);
-  for (NotificationSlotHandler* slot : _notificationSlotPool) MoveSlot(*slot, -x, setImmediate);
+  for (NotificationSlotHandler* slot : _notificationSlotPool) MoveSlot(*slot, -EdgeX(*slot, show), setImmediate);
 }
 
 }  // namespace brinewick

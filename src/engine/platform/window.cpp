@@ -71,6 +71,11 @@ IVec2 Window::Pixels() const {
   return size;
 }
 
+Screen Window::GetScreen() const {
+  const IVec2 pixels = Pixels();
+  return {{static_cast<float>(std::max(pixels.x, 1)), static_cast<float>(std::max(pixels.y, 1))}, SafeArea()};
+}
+
 IVec2 Window::Points() const {
   IVec2 size;
   SDL_GetWindowSize(_window.get(), &size.x, &size.y);

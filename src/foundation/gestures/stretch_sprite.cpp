@@ -16,7 +16,7 @@ void StretchSprite::Stretch() {
   if (!sprite || sprite->drawMode == DrawMode::Simple) {
     return Log::Info("Sprite's draw mode must be sliced or tiled. Won't stretch.");
   }
-  const Vec2 view = Engine::Get().GetScreen().SizeInUnits();
+  const Vec2 view = Engine::Get().GetScreen().ViewInUnits().Size();
   if (_stretchMode != EStretchMode::Vertical) sprite->size.x = view.x;
   if (_stretchMode != EStretchMode::Horizontal) sprite->size.y = view.y;
 }
