@@ -8,7 +8,6 @@
 #include "village/map/map_panel_handler.h"
 #include "village/menu_manager.h"
 #include "village/slot_search.h"
-#include "village/sorcerer_button.h"
 #include "village/village_menu_bar_handler.h"
 
 namespace brinewick {
@@ -58,7 +57,6 @@ void MenuManager::OnDockBtnPressed(ButtonCode btn, int slot) {
   } else if (btn == ButtonCode::EditBoat) {
     gorbPanelInstance->SetAsEditBoatMode(boat->UniqueID);
   } else if (btn == ButtonCode::SorcererBtn && boat->systemState == SystemState::Started) {
-    if (!isTutorialMode && SorcererAsksTooMuch(*boat)) return gorbPanelInstance->SetAsShopMode();
     GameManager::Instance().TryCompleteRaidEarly(boat->UniqueID, false);
     CheckTutorialStep();
   }
