@@ -192,7 +192,6 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   void BuyTrap(int slot);
 
   void BuildPermanentNotifSlots();
-  void ShowWaitingClaimNotifications();
   NotificationSlotHandler& NextAvailableNotifSlot();
   void ShowEventNotifSlots(bool show, bool setImmediate);
 
