@@ -174,8 +174,7 @@ void PanelTitleHandler::SetTheme(Theme theme) {
   const bool grey = theme == Grey;
   bg->color = grey ? kWhite : theme == Yellow ? BgYellowColor : BgRedColor;
   innerBg->color = grey ? Art().LightGrayTxt : theme == Yellow ? InnerBgYelowColor : InnerBgRedColor;
-  // The ornaments' grey is too faint for lettering on the grey band.
-  titleTxt->color = grey ? palette::kMoss : kWhite;
+  titleTxt->color = grey ? Art().MediumGrayTxt : kWhite;
   titleTxt->edge = theme == Yellow ? TextEdge::Outline(kYellowTitleEdge) : TextEdge{};
   for (const Ornaments& end : ornaments) end.rombus->color = grey ? Art().MediumGrayTxt : kWhite;
 }
