@@ -71,6 +71,8 @@ class BoatSlotHandler : public Component {
   /// On a raid, or on its way to one.
   bool _away = false;
   std::int64_t _secsToCount = 0;
+  /// Where the sorcerer's caption rests in the middle of his button.
+  float _sorcererCaptionY = 0;
   TweenId _boatSpriteTweenId = TweenId::None;
   std::vector<MidSection> _boatMidSections;
   std::vector<GorbSpriteHandler*> _boatGorbSprites;

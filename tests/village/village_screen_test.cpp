@@ -134,6 +134,22 @@ TEST_F(VillageScreenTest, TheDrumServesTheBoatsInTurnAndTheirNotificationsGoToge
   EXPECT_TRUE(Notifications(EventType::RaidCompleted).empty());
 }
 
+TEST_F(VillageScreenTest, AnEmptyBerthOffersABoatAtAPriceInTheMiddleOfItsButton) {
+  const Text& price = *Dock(1).SorcererBtnTxt;
+  EXPECT_EQ(price.GetText(), "<voffset=0.58em><size=36><sprite=2></size>25");
+  const float lowered = price.GetNode().Position().y;
+  const auto middle = [&price] {
+    const Rect glyphs = price.Layout().reach;
+    return price.GetNode().Position().y + (glyphs.min.y + glyphs.max.y) / 2 * price.GetNode().Scale().y;
+  };
+  const float risen = middle();
+
+  BuySecondBoat();
+  SendRaid(1);
+  EXPECT_GT(price.GetNode().Position().y, lowered) << "the sorcerer's own prices do not rise";
+  EXPECT_NEAR(middle(), risen, 0.1f) << "either price stands in the middle of the button";
+}
+
 TEST_F(VillageScreenTest, ADockButtonReportsOnlyAPressThatEndsOnIt) {
   Node& node = Scene().AddChild("Buy", {0, 10});
   AddCollider(node, {2, 2}, 100);
