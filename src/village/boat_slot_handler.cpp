@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/gorb_tools.h"
+#include "engine/log.h"
 #include "graphics/boat_sprite_handler.h"
 #include "text/localization_manager.h"
 #include "village/boat_animator.h"
@@ -26,6 +27,7 @@ float BoatLeavingAnimEndPos() { return std::max(20.0f, MenuManager::camWorldSize
 
 void BoatSlotHandler::SetSlot(int slotNum, BoatPtr boatRef) {
   curBoat = std::move(boatRef);
+  _slot = slotNum;
   _sorcererCaptionY = SorcererBtnTxt->GetNode().Position().y;
   for (const auto& [button, code] : {std::pair{RaidBtn, ButtonCode::OpenRaid},
                                      {EditBtn, ButtonCode::EditBoat},
@@ -72,14 +74,14 @@ void BoatSlotHandler::ShowBuyLayout() {
 void BoatSlotHandler::ShowIdleLayout(std::string_view raidCaption) {
   RaidBtnTxt->SetText(raidCaption);
   Show(*EditBtn, true);
-  AnimateSorcererButton(SorcererBtn->GetNode(), false, kSorcererPath);
+  AnimSorcererBtn(false);
   if (std::exchange(_away, false)) SailHome();
 }
 
 void BoatSlotHandler::ShowRaidingLayout(bool showBoatDeparture) {
   StartCountdown();
   Show(*EditBtn, false);
-  AnimateSorcererButton(SorcererBtn->GetNode(), true, kSorcererPath);
+  AnimSorcererBtn(true);
   BoatWaveSkirt->SetActive(true);
   _away = true;
 
@@ -111,6 +113,11 @@ void BoatSlotHandler::SailHome() {
                              boatSpriteInstance->OnBoatReturnToDocksAnimFinished();
                            })
                            .Id();
+}
+
+void BoatSlotHandler::AnimSorcererBtn(bool animIn) {
+  Log::Info("Anim sorcerer btn for slot {} in: {}", _slot, animIn);
+  AnimateSorcererButton(SorcererBtn->GetNode(), animIn, kSorcererPath);
 }
 
 void BoatSlotHandler::StartCountdown() {

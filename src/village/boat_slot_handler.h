@@ -54,6 +54,7 @@ class BoatSlotHandler : public Component {
   void ShowIdleLayout(std::string_view raidCaption);
   void ShowRaidingLayout(bool showBoatDeparture);
   void SailHome();
+  void AnimSorcererBtn(bool animIn);
   void StartCountdown();
   void TickDown();
 
@@ -68,6 +69,7 @@ class BoatSlotHandler : public Component {
   };
 
   MenuManager& _menuManager;
+  int _slot = 0;
   /// On a raid, or on its way to one.
   bool _away = false;
   std::int64_t _secsToCount = 0;
