@@ -150,6 +150,21 @@ TEST_F(VillageScreenTest, AnEmptyBerthOffersABoatAtAPriceInTheMiddleOfItsButton)
   EXPECT_NEAR(middle(), risen, 0.1f) << "either price stands in the middle of the button";
 }
 
+TEST_F(VillageScreenTest, TheRaidButtonKeepsItsDistanceFromTheBowOfALongerBoat) {
+  const BoatSlotHandler& dock = Dock(0);
+  const auto gap = [&dock] {
+    return dock.RaidBtn->WorldBounds().min.x - dock.boatSpriteInstance->BoatFront->WorldBounds().max.x;
+  };
+  dock.curBoat->seats = 2;
+  village->UpdateBoatSprite(dock.curBoat->UniqueID);
+  const float beside = gap();
+  game.AddGems(100);
+  ASSERT_TRUE(game.TryBuyBoatSeat(dock.curBoat->UniqueID, false));
+  EXPECT_EQ(dock.curBoat->seats, 3);
+  EXPECT_NEAR(gap(), beside, 0.05f);
+  EXPECT_LT(dock.RaidBtn->WorldBounds().max.x, MenuManager::camWorldSize.x / 2);
+}
+
 TEST_F(VillageScreenTest, ADockButtonReportsOnlyAPressThatEndsOnIt) {
   Node& node = Scene().AddChild("Buy", {0, 10});
   AddCollider(node, {2, 2}, 100);
