@@ -52,8 +52,9 @@ TutorialManager& BuildTutorial(Node& root) {
   tutorial.TutoSlotGroup = &speech;
   AddBubble(speech, tutorial);
   AddElder(speech);
+  // Its foot takes the fingertip of a hand that points up at it, and stays clear of the trapper's prices below.
   tutorial.ClaimAchievementBtn =
-      AddTextButton(speech.GetNode(), "ClaimAchievementBtn", ButtonFace::Green, "", {7.36f, 0}, {5, 3.1f}, 6,
+      AddTextButton(speech.GetNode(), "ClaimAchievementBtn", ButtonFace::Green, "", {7.36f, 0.3f}, {5, 2.8f}, 6,
                     Clicking([&tutorial] { tutorial.OnAchievementBtnPressed(); }), fonts::kHeading);
 
   tutorial.GorbHand = &AddHand(root);
