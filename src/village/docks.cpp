@@ -33,6 +33,7 @@ void MenuManager::BuildBoatSlots() {
   };
   for (const auto& [id, boat] : GameManager::Instance().gameData.boatInventory) addSlot(boat);
   while (BoatSlots.size() < kMinBoatSlots) addSlot(nullptr);
+  _drumHome = DrumRaft().Position().XY();
   if (BoatSlots[1]->curBoat) DrumRaft().SetPosition(kRaftAside);
 }
 
@@ -102,6 +103,13 @@ void MenuManager::OnTimeRestTapperPressed() {
   }
   ButtonClickSound(false);
   Log::Info("No boats raiding");
+}
+
+void MenuManager::MoveDrumAside(bool aside) {
+  const Vec2 place = aside || BoatSlots[1]->curBoat ? kRaftAside : _drumHome;
+  if (DrumRaft().Position().XY() == place) return;
+  CancelTweens(DrumRaft());
+  TweenMove(DrumRaft().SetScale(1), place, 1.5f).WithEase(Ease::OutCubic);
 }
 
 void MenuManager::OpenMapMenu() {
