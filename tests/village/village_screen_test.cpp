@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "foundation/bridges/game_state_bridges.h"
 #include "graphics/boat_sprite_handler.h"
+#include "graphics/gorb_sprite_handler.h"
 #include "panel/gorb_panel_handler.h"
 #include "support/engine_test.h"
 #include "views/currency_bar.h"
@@ -163,6 +164,35 @@ TEST_F(VillageScreenTest, TheRaidButtonKeepsItsDistanceFromTheBowOfALongerBoat) 
   EXPECT_EQ(dock.curBoat->seats, 3);
   EXPECT_NEAR(gap(), beside, 0.05f);
   EXPECT_LT(dock.RaidBtn->WorldBounds().max.x, MenuManager::camWorldSize.x / 2);
+}
+
+TEST_F(VillageScreenTest, EveryGorbSeatedInTheCrewPanelBoardsTheBoatOnTheDocksAtOnce) {
+  for (int i = 0; i < 3; ++i) game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnStorage);
+  game.AddGems(100);
+  const Boat& boat = *Dock(0).curBoat;
+  const auto aboard = [this] {
+    std::vector<Guid> shown;
+    for (const GorbSpriteHandler* view : Dock(0).boatSpriteInstance->BoatGroup->GetAllInChildren<GorbSpriteHandler>()) {
+      if (view->curGorb) shown.push_back(view->curGorb->UniqueID);
+    }
+    return shown;
+  };
+  GorbPanelHandler& panel = *village->gorbPanelInstance;
+  panel.SetAsRaidSelectMode(boat.UniqueID);
+  RunSeconds(0.6f);
+  for (int seat = 0; seat < 3; ++seat) {
+    // The boat is full before each seat but the first is bought.
+    if (seat > 0) {
+      ASSERT_TRUE(game.TryBuyBoatSeat(boat.UniqueID, false));
+    }
+    panel.OnBottomSlotSelected(seat, true);
+    RunFrames(1);
+    EXPECT_EQ(aboard(), boat.gorbsAboard) << seat;
+  }
+  panel.OnBottomSlotSelected(1, false);
+  panel.OnBottomSlotSelected(1, true);
+  RunFrames(1);
+  EXPECT_EQ(aboard(), boat.gorbsAboard) << "a Gorb taken off and put back";
 }
 
 TEST_F(VillageScreenTest, ADockButtonReportsOnlyAPressThatEndsOnIt) {
