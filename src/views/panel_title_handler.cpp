@@ -90,6 +90,7 @@ struct PopupTitle {
 };
 
 /// The modes that are not listed ask for a confirmation above a small popup.
+// clang-format off
 constexpr PopupTitle kPopupTitles[] = {
     {PopupMode::None, kLargePanelY},
     {PopupMode::SellGorb, kMidPopupY},
@@ -101,14 +102,14 @@ constexpr PopupTitle kPopupTitles[] = {
     {PopupMode::NoFoodSpaceAtRaidClaim, kMidPopupY, {"Claim", "StorageFull", "PanelTitle"}, kExtraLong, 64, Red},
     {PopupMode::NoRaidersInactive, kSmallPopupY, {"Raid", "PanelHouseEmptyTitle"}, kExtraLong, 80, Red},
     {PopupMode::GorbFullBelly, kSmallPopupY, {"House", "Inactive", "FeedMode", "PanelFullTitle"}},
-    {PopupMode::NoFoodToFeed, kSmallPopupY, {"House", "Inactive", "FeedMode", "PanelNoFoodTitle"}, kExtraLong, 80, Red,
-     "<size=61>{}"},
+    {PopupMode::NoFoodToFeed, kSmallPopupY, {"House", "Inactive", "FeedMode", "PanelNoFoodTitle"}, kExtraLong, 80, Red, "<size=61>{}"},
     {PopupMode::TrapRecipeIncomplete, kSmallPopupY, {"Trapper", "NotEnoughtFoodPanelTitle"}, kExtraLong, 80, Red},
     {PopupMode::SellingLastGorb, kMidPopupY, {"Ads", "ErrorPanelTitle"}, kPopup, 120, Red},
     {PopupMode::DailyRewardSmall, kSmallPopupY, {"DailyReward", "PanelTitle"}, kExtraLong, 80, Yellow},
     {PopupMode::DailyRewardBig, kBigPopupY, {"DailyReward", "PanelTitle"}, kExtraLong, 80, Yellow},
     {PopupMode::AdUnavailable, kSmallPopupY, {"Ads", "ErrorPanelTitle"}, kExtraLong, 120, Red},
 };
+// clang-format on
 
 std::string TextAt(const TitlePath& path) {
   if (path[2].empty()) return UiText(path[0], path[1]);
