@@ -38,7 +38,6 @@ void MenuManager::Start() {
   BindVideoPlayer();
   BuildBoatSlots();
   BuildTrapSlots();
-  ShowWaitingClaimNotifications();
   UpdateGoldTxt();
   UpdateGemsTxt();
   UpdateVillageCarouselDots();

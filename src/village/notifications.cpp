@@ -1,13 +1,8 @@
-#include <algorithm>
-
 #include "audio/sounds.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
-#include "village/boat_slot_handler.h"
 #include "village/menu_manager.h"
 #include "village/notification_slot_handler.h"
-#include "village/slot_search.h"
-#include "village/trap_slot_handler.h"
 
 namespace brinewick {
 namespace {
@@ -82,20 +77,6 @@ NotificationSlotHandler& MenuManager::NextAvailableNotifSlot() {
   NotificationSlotHandler& slot = *_notificationSlotPool[row];
   Place(slot, {-EdgeX(slot, _notifSlotsShown), kFirstTemporaryY + kTemporaryStepY * static_cast<float>(row)});
   return slot;
-}
-
-// Only what ends while the screen is up raises a notification, so a boat or a trap that ended before, in an earlier run
-// or before a visit to another scene, is still waiting for its claim without one.
-void MenuManager::ShowWaitingClaimNotifications() {
-  const std::pair<EventType, std::ptrdiff_t> waiting[] = {
-      {EventType::RaidCompleted, CountSlotsIn(BoatSlots, &BoatSlotHandler::curBoat, SystemState::Completed)},
-      {EventType::TrapCompleted, CountSlotsIn(TrapSlots, &TrapSlotHandler::curTrap, SystemState::Completed)},
-  };
-  for (const auto& [type, completed] : waiting) {
-    const std::ptrdiff_t shown =
-        std::ranges::count(_notificationSlotPool, type, &NotificationSlotHandler::curEventType);
-    for (std::ptrdiff_t missing = completed - shown; missing > 0; --missing) ShowNewNotification(type);
-  }
 }
 
 void MenuManager::CheckTempNotifDismiss() {
