@@ -46,7 +46,7 @@ std::filesystem::path UserDataDirectory(const char* name) {
 }
 
 std::filesystem::path InstalledContentDirectory() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/brinewick";
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/games/brinewick";
 }
 
 }  // namespace brinewick
