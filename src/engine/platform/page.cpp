@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <malloc.h>
 
 #include <string>
 
@@ -80,6 +81,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void brinewick_page_text_changed(const char* val
   });
   if (TextField::Focused() == field) brinewick_page_show_text(field->GetText().c_str());
 }
+
+/// For the benchmarks: the bytes of the heap in use now. A page's memory only grows, so its size is the peak.
+extern "C" EMSCRIPTEN_KEEPALIVE std::size_t brinewick_page_heap_in_use() { return mallinfo().uordblks; }
 
 /// Enter, Escape or leaving the box.
 extern "C" EMSCRIPTEN_KEEPALIVE void brinewick_page_text_ended(int escaped) {
