@@ -26,7 +26,8 @@ namespace brinewick::page {
 namespace {
 
 Engine* attached = nullptr;
-bool keyboardUp = false;
+/// The field that the text box last followed; only compared, never followed itself.
+const TextField* followed = nullptr;
 
 /// Hiding the page is the game's pause: the same path as a minimised window on the desktop.
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* change, void*) {
@@ -57,9 +58,13 @@ SafeInsets SafeArea() {
 
 void FollowTextField() {
   const TextField* field = TextField::Focused();
-  if (field && !keyboardUp) brinewick_page_begin_text(field->GetText().c_str());
-  if (!field && keyboardUp) brinewick_page_end_text();
-  keyboardUp = field != nullptr;
+  if (field == followed) return;
+  if (field) {
+    brinewick_page_begin_text(field->GetText().c_str());
+  } else {
+    brinewick_page_end_text();
+  }
+  followed = field;
 }
 
 }  // namespace brinewick::page
