@@ -28,8 +28,8 @@ class Window {
   /// In pixels, of which a dense display has several to the point.
   IVec2 Pixels() const;
   IVec2 Points() const;
-  /// A desktop's window has no notch and no home bar, so all of it is safe.
-  Insets SafeArea() const { return {}; }
+  /// In pixels. A desktop's window has no notch and no home bar, so all of it is safe; a page asks the browser.
+  Insets SafeArea() const;
   Screen GetScreen() const;
 
   void SetIcon(const Image& icon);

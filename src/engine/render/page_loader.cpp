@@ -4,6 +4,7 @@
 
 #include "engine/render/huge_pages.h"
 #include "engine/render/page_layout.h"
+#include "engine/time/background_job.h"
 
 namespace brinewick {
 namespace {
@@ -33,7 +34,11 @@ PageLoader::PageLoader(std::vector<PageFile> files) : _files(std::move(files)) {
   }
 }
 
-int PageLoader::PageCount() const { return std::ranges::max(_files, {}, &PageFile::page).page + 1; }
+int PageLoader::PageCount() const {
+  const auto last = std::max_element(_files.begin(), _files.end(),
+                                     [](const PageFile& a, const PageFile& b) { return a.page < b.page; });
+  return last->page + 1;
+}
 
 const PageLoader::Picture* PageLoader::Next() {
   if (_next > 0) Start(_next - 1 + _workers.size());
@@ -47,7 +52,8 @@ void PageLoader::Start(std::size_t file) {
   if (file >= _files.size()) return;
   Worker& worker = WorkerOf(file);
   worker.picture.file = _files[file];
-  worker.reading = std::async(std::launch::async, Read, std::ref(worker.picture));
+  // Without threads a picture is read when it is asked for.
+  worker.reading = std::async(kHasThreads ? std::launch::async : std::launch::deferred, Read, std::ref(worker.picture));
 }
 
 }  // namespace brinewick
