@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/render/artwork.h"
 #include "engine/text/text_field.h"
 #include "support/engine_test.h"
@@ -115,6 +117,7 @@ class TextFieldTest : public EngineTest {
 TEST_F(TextFieldTest, EditsWholeCharactersAtTheCaret) {
   Type("ignored");
   Tap({-4, 0});
+  Tap({-4, 0});
   Hit(Key::Backspace);
   Hit(Key::Right);
   Hit(Key::Backspace);
@@ -127,8 +130,36 @@ TEST_F(TextFieldTest, EditsWholeCharactersAtTheCaret) {
   EXPECT_THAT(ends, testing::ElementsAre("seð"));
 }
 
+TEST_F(TextFieldTest, OpensWithAllSelectedSoThatTypingReplacesIt) {
+  struct Case {
+    std::function<void()> edit;
+    const char* result;
+  };
+  const Case cases[] = {
+      {[&] { Type("Wavebiter"); }, "Wavebiter"},
+      {[&] { Hit(Key::Backspace); }, ""},
+      {[&] { Hit(Key::Delete); }, ""},
+      {[&] { Hit(Key::Left), Type("x"); }, "xÅse"},
+      {[&] { Hit(Key::Right), Type("x"); }, "Åsex"},
+      {[&] { Hit(Key::Home), Hit(Key::Delete); }, "se"},
+      {[&] { field.characterLimit = 4, Type("Wavebiter"); }, "Wave"},
+      {[&] { Tap({4, 0}), Type("x"); }, "Åsex"},
+      {[&] { Type("x"), Hit(Key::Escape); }, "Åse"},
+  };
+  for (const auto& [edit, result] : cases) {
+    field.SetText("Åse");
+    field.characterLimit = 100;
+    Tap({-4, 0});
+    EXPECT_EQ(field.SelectionEnd() - field.SelectionStart(), std::string("Åse").size());
+    edit();
+    EXPECT_EQ(field.GetText(), result);
+    Hit(Key::Enter);
+  }
+}
+
 TEST_F(TextFieldTest, EndsOnATapElsewhereOnEscapeAndWhenHidden) {
   Tap({4, 0});
+  Hit(Key::End);
   Type("<b>");
   Tap({4, 0});
   EXPECT_EQ(field.Label().Layout().glyphs.size(), 6u);
