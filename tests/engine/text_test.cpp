@@ -46,7 +46,24 @@ TEST_F(TextTest, WrapsAtSpacesAndLineFeeds) {
   EXPECT_EQ(LayOut("Raid the", style).lineCount, 1);
   EXPECT_EQ(LayOut("Raid the reef", style).lineCount, 2);
   EXPECT_EQ(LayOut("Raid\n\nreef", style).lineCount, 3);
-  EXPECT_FLOAT_EQ(LayOut("Raid the reef", style).bounds.Size().x, WidthOf("Raid the"));
+}
+
+TEST_F(TextTest, EvensOutTheLinesOfAWrappedText) {
+  // The text, the widest line that greedy breaking would give, and that of the even lines.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"Raid the reef", "Raid the", "the reef"},
+      {"Sail on a fair wind.", "Sail on a fair", "fair wind."},
+      {"Raid\nthe reef at dawn", "the reef at", "the reef"},
+  };
+  for (const auto& [text, greedy, even] : cases) {
+    SCOPED_TRACE(text);
+    const TextStyle style{.box = {WidthOf(greedy) + 0.05f, 0}};
+    const TextLayout layout = LayOut(text, style);
+    EXPECT_EQ(layout.lineCount, std::string_view(text).find('\n') == std::string_view::npos ? 2 : 3);
+    EXPECT_FLOAT_EQ(layout.bounds.Size().x, WidthOf(even));
+  }
+  const TextLayout single = LayOut("Raid the", {.box = {10, 0}});
+  EXPECT_FLOAT_EQ(single.bounds.Size().x, WidthOf("Raid the"));
 }
 
 TEST_F(TextTest, ShrinksToFitAndSaysWhenItCannot) {
