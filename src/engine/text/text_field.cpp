@@ -16,13 +16,14 @@ constexpr float kCaretTop = 0.82f;
 constexpr float kSelectionHeight = 1.05f;
 constexpr float kSelectionMiddle = 0.36f;
 constexpr Color kSelectionColor = Color::Hex(0x66AEC9, 0.45f);
+constexpr float kSelectionDepth = 0.01f;
 
 }  // namespace
 
-// The band is made first, so that it lies under the caret as well as under the text.
+// The band lies a little deeper than the text, so that it is drawn under it and under the caret.
 TextField::TextField(Text& label)
     : _label(label),
-      _selectionBand(label.GetNode().AddChild("Selection").Add<LineRenderer>()),
+      _selectionBand(label.GetNode().AddChild("Selection").SetPosition({0, 0, kSelectionDepth}).Add<LineRenderer>()),
       _caretLine(label.GetNode().AddChild("Caret").Add<LineRenderer>()) {
   _label.style.richText = false;
   _label.style.wrap = false;
