@@ -93,7 +93,13 @@ class Mixer::Stream {
   bool HasEnded() const { return _ended && Property(_voice, AL_SOURCE_STATE) == AL_STOPPED; }
 
   int Position() const {
-    const long position = _head + Property(_voice, AL_SAMPLE_OFFSET);
+    long position = _head;
+    // A voice that ran dry has played all that is queued, and counts from nothing.
+    if (Property(_voice, AL_SOURCE_STATE) == AL_STOPPED) {
+      for (const int count : _counts) position += count;
+    } else {
+      position += Property(_voice, AL_SAMPLE_OFFSET);
+    }
     return _length > 0 ? static_cast<int>(position % _length) : 0;
   }
 
