@@ -160,7 +160,10 @@ TEST_F(TextFieldTest, OpensWithAllSelectedSoThatTypingReplacesIt) {
       {[&] { Hit(Key::Right), Type("x"); }, "Åsex"},
       {[&] { Hit(Key::Home), Hit(Key::Delete); }, "se"},
       {[&] { field.characterLimit = 4, Type("Wavebiter"); }, "Wave"},
-      {[&] { Tap({4, 0}), Type("x"); }, "Åsex"},
+      {[&] {
+         Tap({4, 0}), Type("x");
+       },
+       "Åsex"},
       {[&] { Type("x"), Hit(Key::Escape); }, "Åse"},
   };
   for (const auto& [edit, result] : cases) {

@@ -98,7 +98,8 @@ void TextField::Type(std::string_view typed) {
     const std::string_view bytes = typed.substr(0, NextCharacter(typed, 0));
     const char32_t character = TakeCharacter(typed);
     if (character < ' ' || character == kReplacementCharacter) continue;
-    const std::string_view selected = std::string_view(GetText()).substr(SelectionStart(), SelectionEnd() - SelectionStart());
+    const std::string_view selected =
+        std::string_view(GetText()).substr(SelectionStart(), SelectionEnd() - SelectionStart());
     if (CountCharacters(GetText()) - CountCharacters(selected) >= characterLimit) return;
     Replace(SelectionStart(), SelectionEnd(), bytes);
   }
