@@ -21,25 +21,47 @@ long BytesReadBy(const std::string& who) {
   return bytes;
 }
 
-TEST(DecodingTest, FramesLeaveItToAnotherThread) {
+long BytesOfClips(const std::filesystem::path& audio, std::initializer_list<const char*> folders) {
+  long bytes = 0;
+  for (const char* folder : folders) {
+    for (const auto& entry : std::filesystem::directory_iterator(audio / folder)) {
+      bytes += static_cast<long>(entry.file_size());
+    }
+  }
+  return bytes;
+}
+
+TEST(DecodingTest, FramesLeaveTheEffectsToAnotherThread) {
   if (BytesReadBy("thread-self") < 0) GTEST_SKIP() << "This system does not count what a thread reads";
   const std::filesystem::path audio = InstalledContentDirectory() / "audio";
-  const auto tuneBytes = static_cast<long>(std::filesystem::file_size(audio / "music/village.ogg"));
+  const long effectBytes = BytesOfClips(audio, {"effects", "incidental"});
   const auto readByOthers = [] { return BytesReadBy("self") - BytesReadBy("thread-self"); };
   const long othersBefore = readByOthers();
 
   SoundDevice device(SoundOutput::Speakers, audio);
   AudioSource source(device);
   const long before = BytesReadBy("thread-self");
-  source.SetClip(music::kVillage);
-  source.Play();
   for (int frame = 0; frame < 60; ++frame) device.Advance(1.0 / 60);
-  EXPECT_LT(BytesReadBy("thread-self") - before, tuneBytes / 10);
+  EXPECT_LT(BytesReadBy("thread-self") - before, effectBytes / 10);
 
-  for (int tries = 0; tries < 600 && readByOthers() - othersBefore < tuneBytes; ++tries) {
+  for (int tries = 0; tries < 600 && readByOthers() - othersBefore < effectBytes; ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  EXPECT_GE(readByOthers() - othersBefore, tuneBytes);
+  EXPECT_GE(readByOthers() - othersBefore, effectBytes);
+}
+
+TEST(DecodingTest, ATuneIsReadAsItPlays) {
+  const std::filesystem::path audio = InstalledContentDirectory() / "audio";
+  const auto tuneBytes = static_cast<long>(std::filesystem::file_size(audio / "music/village.ogg"));
+  SoundDevice device(SoundOutput::Loopback, audio);
+  AudioSource source(device);
+  const long before = BytesReadBy("self");
+  source.SetClip(music::kVillage);
+  source.Play();
+  // A tenth of the tune, and what is queued after it.
+  for (int frame = 0; frame < 600; ++frame) device.Advance(1.0 / 60);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_LT(BytesReadBy("self") - before, tuneBytes / 6);
 }
 
 }  // namespace

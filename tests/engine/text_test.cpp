@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/render/artwork.h"
 #include "engine/text/text_field.h"
 #include "support/engine_test.h"
@@ -44,7 +46,24 @@ TEST_F(TextTest, WrapsAtSpacesAndLineFeeds) {
   EXPECT_EQ(LayOut("Raid the", style).lineCount, 1);
   EXPECT_EQ(LayOut("Raid the reef", style).lineCount, 2);
   EXPECT_EQ(LayOut("Raid\n\nreef", style).lineCount, 3);
-  EXPECT_FLOAT_EQ(LayOut("Raid the reef", style).bounds.Size().x, WidthOf("Raid the"));
+}
+
+TEST_F(TextTest, EvensOutTheLinesOfAWrappedText) {
+  // The text, the widest line that greedy breaking would give, and that of the even lines.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"Raid the reef", "Raid the", "the reef"},
+      {"Sail on a fair wind.", "Sail on a fair", "fair wind."},
+      {"Raid\nthe reef at dawn", "the reef at", "the reef"},
+  };
+  for (const auto& [text, greedy, even] : cases) {
+    SCOPED_TRACE(text);
+    const TextStyle style{.box = {WidthOf(greedy) + 0.05f, 0}};
+    const TextLayout layout = LayOut(text, style);
+    EXPECT_EQ(layout.lineCount, std::string_view(text).find('\n') == std::string_view::npos ? 2 : 3);
+    EXPECT_FLOAT_EQ(layout.bounds.Size().x, WidthOf(even));
+  }
+  const TextLayout single = LayOut("Raid the", {.box = {10, 0}});
+  EXPECT_FLOAT_EQ(single.bounds.Size().x, WidthOf("Raid the"));
 }
 
 TEST_F(TextTest, ShrinksToFitAndSaysWhenItCannot) {
@@ -115,6 +134,7 @@ class TextFieldTest : public EngineTest {
 TEST_F(TextFieldTest, EditsWholeCharactersAtTheCaret) {
   Type("ignored");
   Tap({-4, 0});
+  Tap({-4, 0});
   Hit(Key::Backspace);
   Hit(Key::Right);
   Hit(Key::Backspace);
@@ -127,8 +147,39 @@ TEST_F(TextFieldTest, EditsWholeCharactersAtTheCaret) {
   EXPECT_THAT(ends, testing::ElementsAre("seð"));
 }
 
+TEST_F(TextFieldTest, OpensWithAllSelectedSoThatTypingReplacesIt) {
+  struct Case {
+    std::function<void()> edit;
+    const char* result;
+  };
+  const Case cases[] = {
+      {[&] { Type("Wavebiter"); }, "Wavebiter"},
+      {[&] { Hit(Key::Backspace); }, ""},
+      {[&] { Hit(Key::Delete); }, ""},
+      {[&] { Hit(Key::Left), Type("x"); }, "xÅse"},
+      {[&] { Hit(Key::Right), Type("x"); }, "Åsex"},
+      {[&] { Hit(Key::Home), Hit(Key::Delete); }, "se"},
+      {[&] { field.characterLimit = 4, Type("Wavebiter"); }, "Wave"},
+      {[&] {
+         Tap({4, 0}), Type("x");
+       },
+       "Åsex"},
+      {[&] { Type("x"), Hit(Key::Escape); }, "Åse"},
+  };
+  for (const auto& [edit, result] : cases) {
+    field.SetText("Åse");
+    field.characterLimit = 100;
+    Tap({-4, 0});
+    EXPECT_EQ(field.SelectionEnd() - field.SelectionStart(), std::string("Åse").size());
+    edit();
+    EXPECT_EQ(field.GetText(), result);
+    Hit(Key::Enter);
+  }
+}
+
 TEST_F(TextFieldTest, EndsOnATapElsewhereOnEscapeAndWhenHidden) {
   Tap({4, 0});
+  Hit(Key::End);
   Type("<b>");
   Tap({4, 0});
   EXPECT_EQ(field.Label().Layout().glyphs.size(), 6u);

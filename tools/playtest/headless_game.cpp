@@ -1,6 +1,7 @@
 #include "playtest/headless_game.h"
 
 #include "core/balance.h"
+#include "engine/input/input.h"
 #include "engine/text/text_field.h"
 
 namespace brinewick {
@@ -66,7 +67,12 @@ void HeadlessGame::Drag(Vec2 from, Vec2 to) {
 void HeadlessGame::Type(std::string_view text) {
   const Handle<TextField> field = TextField::Focused();
   if (!field) throw std::runtime_error("No text field is being edited.");
-  field->SetText(text);
+  // As a player would: all of it selected and taken away, the new text typed, and Enter.
+  field->SelectAll();
+  Input& input = GetEngine().input;
+  input.OnKeyPressed.Invoke(Key::Backspace);
+  input.OnTextTyped.Invoke(text);
+  input.OnKeyPressed.Invoke(Key::Enter);
   if (field) field->EndEdit();
   RunFrames(1);
 }

@@ -49,8 +49,13 @@ const PageLoader::Picture* PageLoader::Next() {
 }
 
 void PageLoader::Start(std::size_t file) {
-  if (file >= _files.size()) return;
   Worker& worker = WorkerOf(file);
+  if (file >= _files.size()) {
+    // It has nothing more to read. Its last picture has been uploaded, and the pages' texture is taking that memory's
+    // place, so it goes back at once rather than when the last of all is done.
+    worker.picture = {};
+    return;
+  }
   worker.picture.file = _files[file];
   // Without threads a picture is read when it is asked for.
   worker.reading = std::async(kHasThreads ? std::launch::async : std::launch::deferred, Read, std::ref(worker.picture));

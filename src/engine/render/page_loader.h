@@ -32,7 +32,7 @@ class PageLoader {
   const Picture* Next();
 
  private:
-  /// Each holds 19 MB, which it uses for one picture after another.
+  /// Each holds 19 MB, which it uses for one picture after another, and frees when there is none left for it.
   struct Worker {
     Picture picture;
     std::future<void> reading;

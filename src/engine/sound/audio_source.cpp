@@ -77,10 +77,14 @@ void AudioSource::Begin(Playback& playback, AudioClip clip) {
 void AudioSource::Sound(Playback& playback) {
   if (!playback.data || !_device._mixer) return;
   const Mixer::Settings settings = SettingsOf(playback);
-  if (playback.voice) {
-    _device._mixer->Apply(playback.voice, settings);
-  } else if (const BufferId buffer = settings.held ? 0 : _device.BufferOf(*playback.data)) {
-    playback.voice = _device._mixer->Start(buffer, static_cast<int>(playback.position), settings);
+  if (playback.voice) return _device._mixer->Apply(playback.voice, settings);
+  if (settings.held) return;
+  ClipData& data = *playback.data;
+  const auto position = static_cast<int>(playback.position);
+  if (data.Streamed()) {
+    playback.voice = _device._mixer->StartStream(data.file, data.length, position, settings);
+  } else if (const BufferId buffer = _device.BufferOf(data)) {
+    playback.voice = _device._mixer->Start(buffer, position, settings);
   }
 }
 

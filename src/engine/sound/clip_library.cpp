@@ -8,6 +8,7 @@
 namespace brinewick {
 
 void ClipData::DecodeInto(Mixer& mixer) {
+  if (Streamed()) return;
   const Pcm pcm = DecodeVorbis(file);
   if (!pcm.samples.empty()) buffer = mixer.Upload(pcm.samples, pcm.channels);
 }

@@ -10,13 +10,18 @@
 
 namespace brinewick {
 
-/// What is known of one clip. Its length is there from the start, its buffer once it has been decoded.
+/// What is known of one clip. Its length is there from the start, its buffer once it has been decoded. A long clip
+/// never has a buffer: it is decoded as it plays.
 struct ClipData {
+  /// Longer than any effect, and shorter than the music and the ambience.
+  static constexpr int kLongestHeld = 8 * kSampleRate;
+
   std::filesystem::path file;
   int length = 0;
   std::atomic<BufferId> buffer = 0;
 
-  /// Leaves the buffer empty, and the clip silent, when the file cannot be decoded.
+  bool Streamed() const { return !file.empty() && length > kLongestHeld; }
+  /// Leaves the buffer empty, and the clip silent, when the file cannot be decoded. Does nothing for a streamed clip.
   void DecodeInto(Mixer& mixer);
 };
 

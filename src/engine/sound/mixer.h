@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -32,6 +34,10 @@ class Mixer {
 
   /// Gives none when every voice is taken.
   VoiceId Start(BufferId buffer, int position, const Settings& settings);
+  /// Plays a file of `length` samples a channel that is decoded as it plays, from `position` on. None as above.
+  VoiceId StartStream(const std::filesystem::path& file, int length, int position, const Settings& settings);
+  /// Decodes a little more of each stream, ahead of where it plays. Called every frame.
+  void Feed();
   void Apply(VoiceId voice, const Settings& settings);
   void Release(VoiceId voice);
   bool HasEnded(VoiceId voice) const;
@@ -41,15 +47,20 @@ class Mixer {
   /// the game is away it would cost time for silence.
   void Suspend(bool suspended);
 
-  /// Mixes the next stereo samples of a loopback mixer.
+  /// Mixes the next stereo samples of a loopback mixer, feeding the streams as it goes.
   void Render(std::span<float> interleaved);
 
  private:
   struct Connection;
+  class Stream;
   explicit Mixer(std::unique_ptr<Connection> connection);
+
+  VoiceId TakeVoice();
 
   std::unique_ptr<Connection> _connection;
   std::vector<VoiceId> _idleVoices;
+  // After the connection, so that they are gone before it closes.
+  std::map<VoiceId, std::unique_ptr<Stream>> _streams;
 };
 
 }  // namespace brinewick

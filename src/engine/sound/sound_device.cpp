@@ -46,6 +46,8 @@ SoundDevice::SoundDevice(SoundOutput output, const std::filesystem::path& clipDi
 
 void SoundDevice::Advance(double seconds) {
   if (_isLoopback) Render(seconds);
+  // A loopback mixer feeds its streams as it renders.
+  if (_mixer && !_isLoopback) _mixer->Feed();
   std::erase_if(_activeSources, [seconds](AudioSource* source) { return !source->Advance(seconds); });
 }
 
@@ -70,6 +72,8 @@ int SoundDevice::Length(AudioClip clip) { return clip ? _clips.Find(clip).length
 
 void SoundDevice::AddClip(AudioClip clip, std::span<const short> samples) {
   ClipData& data = _clips.Add(clip);
+  // It stands in for a baked clip of that name, whose file is then never read.
+  data.file.clear();
   data.length = static_cast<int>(samples.size());
   if (_mixer) data.buffer = _mixer->Upload(samples, 1);
 }

@@ -79,4 +79,24 @@ Pcm DecodeVorbis(const std::filesystem::path& file) {
   return decoder.Take();
 }
 
+VorbisStream::VorbisStream(const std::filesystem::path& file)
+    : _stream(stb_vorbis_open_filename(file.c_str(), nullptr, nullptr)) {
+  if (_stream) _channels = stb_vorbis_get_info(_stream.get()).channels;
+}
+
+void VorbisStream::Close::operator()(stb_vorbis* stream) const { stb_vorbis_close(stream); }
+
+bool VorbisStream::Seek(int position) {
+  if (!_stream || position < 0) return false;
+  // The beginning is found without the search through the file that any other place takes.
+  if (position == 0) return stb_vorbis_seek_start(_stream.get()) != 0;
+  return stb_vorbis_seek(_stream.get(), static_cast<unsigned>(position)) != 0;
+}
+
+int VorbisStream::Read(std::span<short> samples) {
+  if (!_stream) return 0;
+  return stb_vorbis_get_samples_short_interleaved(_stream.get(), _channels, samples.data(),
+                                                  static_cast<int>(samples.size()));
+}
+
 }  // namespace brinewick

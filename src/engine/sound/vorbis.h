@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
+
+struct stb_vorbis;
 
 namespace brinewick {
 
@@ -38,5 +41,27 @@ class VorbisDecoder {
 
 /// Gives no samples when the file is broken.
 Pcm DecodeVorbis(const std::filesystem::path& file);
+
+/// Decodes a file a little at a time, for a sound too long to be held decoded.
+class VorbisStream {
+ public:
+  /// Reads only the headers. A broken file gives a stream that has ended.
+  explicit VorbisStream(const std::filesystem::path& file);
+
+  int Channels() const { return _channels; }
+  /// Moves to a sample of each channel; false when the file cannot go there.
+  bool Seek(int position);
+  /// Fills `samples` with interleaved samples from where it is, and gives how many of each channel it decoded: fewer
+  /// than asked for only at the end of the file.
+  int Read(std::span<short> samples);
+
+ private:
+  struct Close {
+    void operator()(stb_vorbis* stream) const;
+  };
+
+  std::unique_ptr<stb_vorbis, Close> _stream;
+  int _channels = 1;
+};
 
 }  // namespace brinewick

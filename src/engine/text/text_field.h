@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/event.h"
 #include "engine/input/touch.h"
 #include "engine/text/text.h"
@@ -10,7 +12,9 @@ class LineRenderer;
 enum class Key;
 
 /// Lets the player edit the one line of a `Text` on the same node, which is shown literally. A tap on the node's
-/// collider begins the edit; Enter, Escape, a tap elsewhere or hiding the field ends it.
+/// collider begins the edit with the whole text selected, so that typing replaces it; a second tap puts the caret
+/// there. Enter, Escape, a tap elsewhere or hiding the field ends it. Every change, whether it comes from keys or from
+/// the system's own keyboard, goes through `Type` and `Press`.
 class TextField : public Component, public PointerHandler {
  public:
   explicit TextField(Text& label);
@@ -24,6 +28,13 @@ class TextField : public Component, public PointerHandler {
   void SetText(std::string_view text);
   void BeginEdit();
   void EndEdit();
+  /// What typing replaces, in bytes; empty when nothing is selected.
+  size_t SelectionStart() const { return std::min(_anchor, _caret); }
+  size_t SelectionEnd() const { return std::max(_anchor, _caret); }
+  void SelectAll();
+  /// Puts in what was typed, over the selection, as far as the limit allows.
+  void Type(std::string_view typed);
+  void Press(Key key);
 
   /// No more characters than this can be typed.
   size_t characterLimit = 100;
@@ -36,17 +47,18 @@ class TextField : public Component, public PointerHandler {
   void LateUpdate() override;
   void OnPointerDown(const Touch& touch) override;
 
-  void Type(std::string_view typed);
-  void Press(Key key);
   void Replace(size_t from, size_t to, std::string_view with);
   void MoveCaret(size_t offset);
+  void ShowSelection();
 
   static inline Handle<TextField> _focused;
 
   Text& _label;
+  LineRenderer& _selectionBand;
   LineRenderer& _caretLine;
-  /// In bytes.
+  /// In bytes. The selection runs from the anchor to the caret.
   size_t _caret = 0;
+  size_t _anchor = 0;
   double _caretMovedAt = 0;
   std::string _textBeforeEdit;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "engine/text/markup.h"
@@ -18,6 +19,8 @@ constexpr float kBoldSpacing = 0.03f;
 
 constexpr float kShrinkStep = 0.025f;
 constexpr float kTolerance = 0.001f;
+/// How closely the narrowest width that keeps a wrapped text's number of lines is looked for, in ems.
+constexpr float kBalanceStep = 0.05f;
 
 /// A character with its shape, measured in ems.
 struct Piece {
@@ -98,6 +101,7 @@ class Typesetter {
     constexpr float kEndless = std::numeric_limits<float>::infinity();
     _room = {style.box.x > 0 ? _area.max.x - _area.min.x : kEndless,
              style.box.y > 0 ? _area.max.y - _area.min.y : kEndless};
+    _width = _room.x;
   }
 
   TextLayout Set() {
@@ -106,7 +110,7 @@ class Typesetter {
       _scale = std::max(_scale - kShrinkStep, _style.smallestScale);
       block = Break();
     }
-    return Place(block);
+    return Place(Balance(std::move(block)));
   }
 
  private:
@@ -126,11 +130,34 @@ class Typesetter {
     return block;
   }
 
+  /// Breaks a wrapped text again in the narrowest width that keeps its number of lines, so that the lines come out
+  /// about as long as each other rather than full ones with a word left over.
+  Block Balance(Block block) {
+    if (!_style.wrap || !block.fits || block.lines.size() < 2 || !std::isfinite(_room.x)) return block;
+    const float step = kBalanceStep * _style.size * kUnitsPerPoint * _scale;
+    // No width holds the same lines in fewer than their mean.
+    float narrowest = 0;
+    for (const Line& line : block.lines) narrowest += line.width / static_cast<float>(block.lines.size());
+    float widest = _room.x;
+    while (widest - narrowest > step) {
+      _width = (narrowest + widest) / 2;
+      Block narrower = Break();
+      if (narrower.fits && narrower.lines.size() == block.lines.size()) {
+        widest = _width;
+        block = std::move(narrower);
+      } else {
+        narrowest = _width;
+      }
+    }
+    _width = _room.x;
+    return block;
+  }
+
   /// Ends the line at a line feed, else after the last space that fits, else within the word.
   Line TakeLine(size_t first, bool& fits) const {
     const bool opensParagraph = first == 0 || _pieces[first - 1].character == '\n';
     Line line{.first = first, .end = first, .indent = opensParagraph ? _pieces[first].style.indent * _style.box.x : 0};
-    const float room = _room.x - line.indent + kTolerance;
+    const float room = _width - line.indent + kTolerance;
     std::optional<Line> atLastSpace;
     float pen = 0;
     while (line.end < _pieces.size()) {
@@ -208,6 +235,8 @@ class Typesetter {
   const TextStyle& _style;
   Rect _area;
   Vec2 _room;
+  /// That in which lines are broken: the room, or less while the lines are balanced.
+  float _width = 0;
   float _scale = 1;
 };
 
