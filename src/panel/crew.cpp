@@ -20,20 +20,25 @@ void GorbPanelHandler::ShowCrew() {
   bottomAreaTitle->SetText(IsBoatFull() ? UiText("Raid", "FullBoatAlert") : UiText("Generic", "InstructionEquip"));
 }
 
+// A tap that a full boat refuses still redraws the crew, here and on the docks, so that neither is left showing less
+// than the boat holds.
 void GorbPanelHandler::SeatGorb(Gorb& gorb, bool seated) {
-  if (seated) {
-    if (IsBoatFull()) return Log::Info("Boat is full!");
+  const bool refused = seated && IsBoatFull();
+  if (refused) {
+    Log::Info("Boat is full!");
+  } else if (seated) {
     if (gorb.curGorbState != GorbState::OnStorage) return Log::Warning("This gorb is not on storage, can't add.");
     curBoatRef->gorbsAboard.push_back(gorb.UniqueID);
+    gorb.curGorbState = GorbState::OnBoat;
   } else {
     if (gorb.curGorbState != GorbState::OnBoat) return Log::Warning("This gorb is not on a boat, can't remove.");
     std::erase(curBoatRef->gorbsAboard, gorb.UniqueID);
+    gorb.curGorbState = GorbState::OnStorage;
   }
-  gorb.curGorbState = seated ? GorbState::OnBoat : GorbState::OnStorage;
   ShowCrew();
   MarkSelection();
   host.UpdateBoatSprite(curBoatRef->UniqueID);
-  if (seated) host.CheckTutorialStep();
+  if (seated && !refused) host.CheckTutorialStep();
 }
 
 // A tap on a seat empties it whichever page of the grid is shown, so that no seat ever refuses a tap.

@@ -4,6 +4,8 @@
 #include "ads/video/network_video_ad_manager.h"
 #include "ads/video/video_ad_player.h"
 #include "engine/input/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "foundation/ui/game_button.h"
 
@@ -62,6 +64,27 @@ TEST_F(VideoTest, TheCardCoversTheGameForFiveSeconds) {
   RunSeconds(0.2F);
   Tap({0, -17});
   EXPECT_EQ(heard, "rewarded closed under ");
+}
+
+TEST_F(VideoTest, TheCardShadesATallWindowToItsEdges) {
+  engine->SetScreen({{1080, 2340}});
+  // Below the frame, where a tall window shows the wood of the menu bar.
+  Node& button = Scene().AddChild("Under", {0, -22});
+  button.Add<BoxCollider>();
+  button.Add<GameButton>().OverrideCallback([this] { heard += "under "; });
+  AddPlayer().RequestPlay(Units::AD_UNIT_ID_TEST_AD);
+  RunFrames();
+  Tap({0, -22});
+  EXPECT_EQ(heard, "");
+
+  const auto sprites = engine->Root().GetAllInChildren<SpriteRenderer>();
+  const auto shade = std::ranges::find_if(
+      sprites, [](const SpriteRenderer* sprite) { return sprite->GetNode().Name() == "advert_shade"; });
+  ASSERT_NE(shade, sprites.end());
+  const Rect shaded = (*shade)->WorldBounds();
+  const Rect window{Camera::View().min + engine->ViewCentre(), Camera::View().max + engine->ViewCentre()};
+  EXPECT_LE(shaded.min.y, window.min.y);
+  EXPECT_GE(shaded.max.y, window.max.y);
 }
 
 TEST_F(VideoTest, EveryAdvertFitsItsCard) {

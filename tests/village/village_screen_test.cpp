@@ -5,6 +5,7 @@
 #include "foundation/bridges/game_state_bridges.h"
 #include "graphics/boat_sprite_handler.h"
 #include "graphics/gorb_sprite_handler.h"
+#include "graphics/graphics_reference.h"
 #include "panel/gorb_panel_handler.h"
 #include "support/engine_test.h"
 #include "views/currency_bar.h"
@@ -193,6 +194,29 @@ TEST_F(VillageScreenTest, EveryGorbSeatedInTheCrewPanelBoardsTheBoatOnTheDocksAt
   panel.OnBottomSlotSelected(1, true);
   RunFrames(1);
   EXPECT_EQ(aboard(), boat.gorbsAboard) << "a Gorb taken off and put back";
+}
+
+TEST_F(VillageScreenTest, AGorbRefusedByAFullBoatStillHasTheBoatOnTheDocksRedrawn) {
+  for (int i = 0; i < 2; ++i) game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnStorage);
+  const Boat& boat = *Dock(0).curBoat;
+  GorbPanelHandler& panel = *village->gorbPanelInstance;
+  panel.SetAsRaidSelectMode(boat.UniqueID);
+  RunSeconds(0.6f);
+  panel.OnBottomSlotSelected(0, true);
+  RunFrames(1);
+  ASSERT_EQ(boat.gorbsAboard.size(), static_cast<std::size_t>(boat.seats));
+  const GorbPtr seated = game.gameData.gorbInventory.at(boat.gorbsAboard[0]);
+  // Dressed where the docks did not see it.
+  seated->headCosmetic = SKU::Cosmetic_Head_1;
+
+  panel.OnBottomSlotSelected(1, true);
+  RunFrames(1);
+  EXPECT_EQ(boat.gorbsAboard, std::vector{seated->UniqueID});
+  const auto views = Dock(0).boatSpriteInstance->BoatGroup->GetAllInChildren<GorbSpriteHandler>();
+  const auto shown =
+      std::ranges::find_if(views, [&](const GorbSpriteHandler* view) { return view->curGorb == seated; });
+  ASSERT_NE(shown, views.end());
+  EXPECT_EQ((*shown)->CosmeticHead->sprite, Art().GetHeadCosmetic(SKU::Cosmetic_Head_1));
 }
 
 TEST_F(VillageScreenTest, ADockButtonReportsOnlyAPressThatEndsOnIt) {

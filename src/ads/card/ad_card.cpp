@@ -1,10 +1,12 @@
 #include "ads/card/ad_card.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/card/adverts.h"
 #include "engine/engine.h"
 #include "engine/input/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "foundation/gestures/swipe_manager.h"
@@ -19,8 +21,10 @@ constexpr Color kMist = Color::Hex(0xCED9D7);
 constexpr Color kTeal = Color::Hex(0x31A49F);
 constexpr Color kDarkTeal = Color::Hex(0x1F6468);
 
-/// Wider than the widest view.
+/// Wider than the widest view, and taller than the frame: a tall window stretches it to its own height.
 constexpr Vec2 kShadeSize{34, 42};
+/// How far the shade reaches past each edge of the window.
+constexpr float kShadeMargin = 1;
 constexpr Vec2 kBarSize{12.8F, 0.6F};
 constexpr Vec2 kBarLeft{-4.9F, -9.6F};
 
@@ -47,8 +51,10 @@ void AdCard::Open(IAdControls& controls) {
 
 void AdCard::Build(Node& root, const Adverts& words, IAdControls& controls) {
   _root = root;
-  AddSprite(root, "advert_shade", {}, At(0)).Sliced(kShadeSize).Tinted(kWhite.WithAlpha(0.9F));
-  root.Add<BoxCollider>(kShadeSize).sorting = At(0);
+  _shade = AddSprite(root, "advert_shade", {}, At(0)).Sliced(kShadeSize).Tinted(kWhite.WithAlpha(0.9F));
+  _shadeCollider = root.Add<BoxCollider>(kShadeSize);
+  _shadeCollider->sorting = At(0);
+  FitShade();
 
   Node& card = root.AddChild("Card").SetScale(0.85F);
   TweenScale(card, {1, 1, 1}, 0.25F).WithEase(Ease::OutBack).InRealTime();
@@ -86,7 +92,21 @@ void AdCard::Close() {
 }
 
 void AdCard::LateUpdate() {
-  if (_root) _root->SetPosition(Engine::Get().ViewCentre());
+  if (!_root) return;
+  _root->SetPosition(Engine::Get().ViewCentre());
+  FitShade();
+}
+
+// The sky above a tall phone's frame and the wood below it are dimmed as the frame is, so that no band shows.
+void AdCard::FitShade() {
+  if (!_shade || !_shadeCollider) return;
+  const Rect view = Camera::View();
+  const Vec2 size{std::max(kShadeSize.x, view.Size().x + 2 * kShadeMargin),
+                  std::max(kShadeSize.y, view.Size().y + 2 * kShadeMargin)};
+  _shade->size = size;
+  _shade->GetNode().SetPosition({view.Centre().x, view.Centre().y, 0});
+  _shadeCollider->size = size;
+  _shadeCollider->offset = view.Centre();
 }
 
 }  // namespace brinewick

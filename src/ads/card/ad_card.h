@@ -5,6 +5,7 @@
 
 namespace brinewick {
 
+class BoxCollider;
 class SpriteRenderer;
 class Text;
 struct Advert;
@@ -23,8 +24,11 @@ class AdCard final : public Component, public IAdCard {
 
   void Build(Node& root, const Adverts& words, IAdControls& controls);
   void BuildCountdown(Node& card, const Adverts& words);
+  void FitShade();
 
   Handle<Node> _root;
+  Handle<SpriteRenderer> _shade;
+  Handle<BoxCollider> _shadeCollider;
   Handle<SpriteRenderer> _bar;
   Handle<Text> _secondsLeft;
   std::size_t _timesOpened = 0;
