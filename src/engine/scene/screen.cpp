@@ -22,6 +22,11 @@ Rect Screen::View() const {
   return {{left, 0}, {left + width, pixelSize.y}};
 }
 
+Rect Screen::ViewInUnits() const {
+  const Rect view = View();
+  return {ToUnits(view.min), ToUnits(view.max)};
+}
+
 float Screen::Aspect() const {
   const Vec2 size = Frame().Size();
   return size.x / size.y;
