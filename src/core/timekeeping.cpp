@@ -91,7 +91,10 @@ void GameManager::ResumeNotifications() {
   } else {
     OnRewardedMenuAdCountdownFinished();
   }
-  if (IsCurDailyRedeemed()) return ResumeCountdown(DailyRewardTimerKey, EventType::DailyRewardReady, SecsToNextDay());
+  if (IsCurDailyRedeemed()) {
+    _dailyCountdownRunning = true;
+    return ResumeCountdown(DailyRewardTimerKey, EventType::DailyRewardReady, SecsToNextDay());
+  }
   // A reward that the slot already offered is left as it stands. A countdown that ran out while the game was away has
   // lost its timer, so it announces the new reward now, as it would have at midnight.
   if (_dailyCountdownRunning) OnDailyRewardCountdownFinished();
@@ -99,7 +102,6 @@ void GameManager::ResumeNotifications() {
 
 void GameManager::ResumeCountdown(Guid key, EventType type, std::int64_t secs) {
   _timers->AddNewEventTimer(secs, key, type);
-  if (type == EventType::DailyRewardReady) _dailyCountdownRunning = true;
   if (VillageScreen* village = Village()) village->UpdatePermanentNotifsCountdown(type, secs);
 }
 

@@ -62,6 +62,7 @@ void GorbPanelHandler::ShowEmptyGrid() {
 void GorbPanelHandler::FillPage(const SlotPage& slots, int page) {
   const int spaces = CountStorageSpaces();
   const int first = page * itemsPerPage, listed = static_cast<int>(_gridItems.size());
+  const bool shown = &slots == &bottomSlotsCurPage;
   const bool ownedFood = _curItemType == ItemType::Food && curMode != PanelMode::FoodCatalog;
   if (ownedFood && !foodTabsCarousel.empty()) {
     Log::Info("curtabindex: {}, number of food types on carousel: {}", curTabIndex, foodTabsCarousel.size());
@@ -73,8 +74,8 @@ void GorbPanelHandler::FillPage(const SlotPage& slots, int page) {
           cosmetic && !IsBuyingCosmetics()) {
         Log::Info("cur tab: {}", NameOf((*cosmetic)->SKUcode));
       }
-      DrawItem(*slot, _gridItems[index], &slots == &bottomSlotsCurPage);
-      MarkSlot(*slot, _gridItems[index], &slots == &bottomSlotsCurPage);
+      DrawItem(*slot, _gridItems[index], shown);
+      MarkSlot(*slot, _gridItems[index], shown);
     }
     ++index;
   }

@@ -54,8 +54,7 @@ void GorbPanelHandler::SetAsGorbStorage(bool fromTab) {
 void GorbPanelHandler::SetAsFeedGorbMode(GorbPtr gorb, bool crewMode, bool afterGorbFed) {
   curGorbToFeed = gorb;
   BeginGridMode(crewMode ? PanelMode::FeedCrew : PanelMode::FeedGorbTab);
-  SetBottomBtnCaption(
-      fmt::format("<color=#3c8372>{} {} 0", UiText("Generic", "FeedBtn"), GorbTools::InlineSprite1_At36), false);
+  SetBottomBtnCaption(FeedCaption(0), false);
   SetTopSprite(gorb);
   Show(*feedGorbHandler, true);
   UpdateFoodTypesOnCarousel(!afterGorbFed);

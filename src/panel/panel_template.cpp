@@ -136,15 +136,15 @@ Node& BuildPage(Node& pages, std::string name, int side, Panel::SlotPage& slots)
 
 /// An empty tab shows its kind on a plate, with a line of rhombuses under it, as a shelf waiting to be filled.
 void BuildEmptyGridPicture(Panel& panel, Node& bottom) {
-  constexpr float kDisc = 6.4f;
+  constexpr float kDisc = 6.4f, kShelfY = -kDisc / 2 - 0.9f;
   Node& picture = *(panel.emptyGridPicture = &bottom.AddChild("EmptyGrid", {0, -1.2f}));
   AddPill(picture, "Plate", {}, {kDisc, kDisc}, 2, palette::kPaper);
   AddPill(picture, "Well", {}, {kDisc - 1.1f, kDisc - 1.1f}, 2, palette::kMist.WithAlpha(0.45f));
   panel.emptyGridIcon = &AddSprite(picture, "Icon", nullptr, {0, 0.1f}, 3);
   Scale(*panel.emptyGridIcon, 2.5f);
-  AddPill(picture, "Shelf", {0, -kDisc / 2 - 0.9f}, {9, 0.16f}, 2, palette::kMist);
+  AddPill(picture, "Shelf", {0, kShelfY}, {9, 0.16f}, 2, palette::kMist);
   for (const float x : {-4.9f, 0.f, 4.9f}) {
-    Scale(AddSprite(picture, "Rhombus", Art().SmallRombus, {x, -kDisc / 2 - 0.9f}, 3, palette::kMist), 1.2f);
+    Scale(AddSprite(picture, "Rhombus", Art().SmallRombus, {x, kShelfY}, 3, palette::kMist), 1.2f);
   }
   picture.SetActive(false);
 }

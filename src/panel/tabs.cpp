@@ -11,6 +11,8 @@ namespace brinewick {
 namespace {
 
 constexpr float kWideTabsWidth = 20, kWideTabGap = 0.12f, kAreaTabStep = 3.95f;
+/// An area tab's icon on its own, and smaller above the bar that the tab holds under it.
+constexpr float kIconY = -0.02f, kIconOverBarY = 0.2f, kIconOverBarScale = 0.78f;
 constexpr std::array kHouseModes{PanelMode::GorbStorage, PanelMode::EditGorbTab, PanelMode::FeedGorbTab};
 
 /// A wide tab that leads to a mode of its own.
@@ -59,8 +61,7 @@ void ShowWideTab(const WideTab& tab, int index, int count, std::string_view capt
 void ShowAreaTab(const IconTab& tab, const Sprite* icon, bool selected, bool withBar, const Sprite* unselected) {
   Show(*tab.bg, true);
   Show(*tab.bar.track, withBar);
-  // A tab with a bar holds it under its icon.
-  tab.icon->GetNode().SetY(withBar ? 0.2f : -0.02f).SetScale(withBar ? 0.78f : 1);
+  tab.icon->GetNode().SetY(withBar ? kIconOverBarY : kIconY).SetScale(withBar ? kIconOverBarScale : 1);
   tab.bg->sprite = selected ? Art().MenuTabGray : unselected;
   tab.bg->color = tab.icon->color = kWhite;
   tab.bg->GetNode().GetCollider()->SetEnabled(true);

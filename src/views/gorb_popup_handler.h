@@ -138,7 +138,7 @@ class GorbPopupHandler : public Component {
   /// A looted Gorb needs a bed, which neither selling food nor more food slots would give it.
   void ShowHomelessGorb(const GorbPtr& gorb);
   void SetBottomBtns(ItemType forType);
-  /// `rise` is how many ems the tags of `text` raise it by.
+  /// `text` is raised by `rise` ems, and set as much lower.
   void OpenWithPicture(PopupMode mode, Callback callback, const Sprite* icon, std::string_view text, float rise = 0);
   /// Leaves one answer, which acknowledges.
   void SetNoticeButton();

@@ -17,6 +17,8 @@ constexpr float kPictureTextY = 3.1f;
 constexpr float kTwoSpacedLinesHeight = 2.5f;
 /// The last Gorb's notice opens with a blank line, and keeps its size in a taller box.
 constexpr float kLastGorbTextHeight = 4.6f;
+/// In ems: the feeding notices are worded raised, and are set as much lower, so that they stand where the others do.
+constexpr float kFeedingNoticeRise = 2;
 
 bool InMarket() { return ItemPanelBase::curMode == PanelMode::MarketPromos; }
 
@@ -104,9 +106,8 @@ void GorbPopupHandler::SetBottomBtns(ItemType forType) {
 void GorbPopupHandler::OpenWithPicture(PopupMode mode, Callback callback, const Sprite* icon, std::string_view text,
                                        float rise) {
   Open(mode, std::move(callback));
-  // A text that its tags raise is set that much lower, so that it stands where the others do.
-  Place(*TopDescTxt, {0, kPictureTextY - rise * TopDescTxt->style.size * kUnitsPerPoint});
-  TopDescTxt->SetText(text);
+  Place(*TopDescTxt, {0, kPictureTextY - RiseOf(*TopDescTxt, rise)});
+  TopDescTxt->SetText(rise == 0 ? std::string(text) : Raised(rise, text));
   ShowIcon(icon);
   if (icon) ShowGlow({0, -0.85f}, 1.35f);
 }
@@ -124,13 +125,13 @@ void GorbPopupHandler::SetNoRaidersInactive(Callback callback) {
 
 void GorbPopupHandler::SetGorbBellyFull(Callback callback) {
   OpenWithPicture(PopupMode::GorbFullBelly, std::move(callback), Art().GorbBellyFullIcon,
-                  fmt::format("<voffset=2em>{}", UiText("House", "Inactive", "FeedMode", "PanelFullSubtitle")), 2);
+                  UiText("House", "Inactive", "FeedMode", "PanelFullSubtitle"), kFeedingNoticeRise);
   SetNoticeButton();
 }
 
 void GorbPopupHandler::SetNoFoodToFeedGorb(int toFeed, Callback callback) {
   OpenWithPicture(PopupMode::NoFoodToFeed, std::move(callback), Art().NoInactiveRaidersIcon,
-                  fmt::format("<voffset=2em>{}", UiText("House", "Inactive", "FeedMode", "PanelNoFoodSubtitle")), 2);
+                  UiText("House", "Inactive", "FeedMode", "PanelNoFoodSubtitle"), kFeedingNoticeRise);
   SetNoticeButton();
   Place(*ConfirmBtn, {-4.15f, -5});
   Show(*PayWithGemsBtn, true);

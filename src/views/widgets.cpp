@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <fmt/core.h>
+
 #include "engine/tween/tween.h"
 #include "graphics/gorb_sprite_handler.h"
 
@@ -91,6 +93,12 @@ Text& AddLabel(Node& parent, std::string name, std::string_view text, Vec2 at, V
 }
 
 void SetEdge(Text& text, bool edged) { text.edge = edged ? TextEdge::Outline(kEdgeColor) : TextEdge{}; }
+
+std::string Raised(float ems, std::string_view text) { return fmt::format("<voffset={}em>{}", ems, text); }
+
+float RiseOf(const Text& label, float ems) {
+  return ems * label.style.size * kUnitsPerPoint * label.GetNode().Scale().y;
+}
 
 BoxCollider& AddCollider(Node& node, Vec2 size, int order) {
   auto& collider = node.Add<BoxCollider>(size);

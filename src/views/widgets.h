@@ -58,6 +58,11 @@ constexpr LabelStyle Caption(float size = fonts::kBody) { return {.size = size, 
 Text& AddLabel(Node& parent, std::string name, std::string_view text, Vec2 at, Vec2 box, int order,
                LabelStyle style = {});
 void SetEdge(Text& text, bool edged);
+/// `text` set higher by `ems` of its size, with a tag. Place the label that shows it `RiseOf` lower, and it stands
+/// where it would without the tag.
+std::string Raised(float ems, std::string_view text);
+/// How far `ems` of its size raise a label where it is placed.
+float RiseOf(const Text& label, float ems);
 
 /// Makes `node`, which may draw nothing, take the presses within `size`.
 BoxCollider& AddCollider(Node& node, Vec2 size, int order);

@@ -64,10 +64,9 @@ void BoatSlotHandler::ShowBuyLayout() {
   Show(*EditBtn, false);
   Show(*SorcererBtn, true);
   SorcererBtnTxt->SetText(
-      fmt::format("<voffset=0.58em>{}{}", GorbTools::InlineSprite2_At36, GorbTools::newBoatGemPrice));
+      Raised(kBuyCaptionRise, fmt::format("{}{}", GorbTools::InlineSprite2_At36, GorbTools::newBoatGemPrice)));
   // The caption is lowered by as much as its text rises, so that the price stays in the middle of the button.
-  Node& caption = SorcererBtnTxt->GetNode();
-  caption.SetY(_sorcererCaptionY - kBuyCaptionRise * SorcererBtnTxt->style.size * kUnitsPerPoint * caption.Scale().y);
+  SorcererBtnTxt->GetNode().SetY(_sorcererCaptionY - RiseOf(*SorcererBtnTxt, kBuyCaptionRise));
   BoatWaveSkirt->SetActive(false);
 }
 

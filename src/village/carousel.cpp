@@ -44,9 +44,9 @@ void MenuManager::FitCarouselToScreen() {
     projector.quad->texture = std::make_shared<RenderTexture>(width, height, _renderTexFormat);
     projector.camera->targetTexture = projector.quad->texture;
     projector.camera->height = camWorldSize.y;
-    ZoneDivider->size.y = camWorldSize.y;
     projector.quad->GetNode().SetScale({camWorldSize.x, camWorldSize.y, 1});
   }
+  ZoneDivider->size.y = camWorldSize.y;
   Aim(mainProjector, View(CurVillageMode()));
   View(CurVillageMode()).front->SetWorldPosition({});
   SetTransCam(_toPosX >= 0);

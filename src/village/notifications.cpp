@@ -18,9 +18,9 @@ bool BarsAtTheSides() {
   return screen.View().max.x < screen.pixelSize.x;
 }
 
-/// That of a slot at the right edge. A tab stands flush with the edge of what is seen, which hides its open end; beside
-/// a bar it stands whole inside the frame instead, round at both ends.
-float EdgeX(NotificationSlotHandler& slot, bool shown) {
+/// Gives a slot at the right edge the face that suits it there, and its x. A tab stands flush with the edge of what is
+/// seen, which hides its open end; beside a bar it stands whole inside the frame instead, round at both ends.
+float FitToRightEdge(NotificationSlotHandler& slot, bool shown) {
   const bool whole = BarsAtTheSides();
   slot.slotBg->sprite = whole ? Art().NotificationBgWhole : Art().NotificationBg;
   if (!shown) return IVillageCarousel::camWorldSize.x / 2 + slot.HalfWidth() * 1.5f;
@@ -75,7 +75,7 @@ NotificationSlotHandler& MenuManager::NextAvailableNotifSlot() {
         &MakeNotificationSlot(*notificationBar, "Notification" + std::to_string(row), *this));
   }
   NotificationSlotHandler& slot = *_notificationSlotPool[row];
-  Place(slot, {-EdgeX(slot, _notifSlotsShown), kFirstTemporaryY + kTemporaryStepY * static_cast<float>(row)});
+  Place(slot, {-FitToRightEdge(slot, _notifSlotsShown), kFirstTemporaryY + kTemporaryStepY * static_cast<float>(row)});
   return slot;
 }
 
@@ -90,11 +90,13 @@ void MenuManager::CheckTempNotifDismiss() {
 
 void MenuManager::ShowEventNotifSlots(bool show, bool setImmediate) {
   _notifSlotsShown = show;
-  const float x = EdgeX(*_adReadyNotification, show);
-  EdgeX(*_dailyRewardNotification, show);
-  MoveSlot(*_adReadyNotification, x, setImmediate);
-  MoveSlot(*_dailyRewardNotification, x, setImmediate);
-  for (NotificationSlotHandler* slot : _notificationSlotPool) MoveSlot(*slot, -EdgeX(*slot, show), setImmediate);
+  for (NotificationSlotHandler* slot : {_adReadyNotification, _dailyRewardNotification}) {
+    MoveSlot(*slot, FitToRightEdge(*slot, show), setImmediate);
+  }
+  // The temporary slots hang at the left edge, mirrored.
+  for (NotificationSlotHandler* slot : _notificationSlotPool) {
+    MoveSlot(*slot, -FitToRightEdge(*slot, show), setImmediate);
+  }
 }
 
 }  // namespace brinewick

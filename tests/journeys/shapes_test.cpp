@@ -20,13 +20,12 @@ class Shapes : public Journey, public testing::WithParamInterface<std::string> {
  protected:
   Shapes() : screen(ScreenOf(GetParam())) {
     const std::string& shape = GetParam();
-    size = shape.substr(0, shape.find('+'));
-    if (shape.find('+') != std::string::npos) safeArea = shape.substr(shape.find('+') + 1);
+    const std::size_t plus = shape.find('+');
+    size = shape.substr(0, plus);
+    if (plus != std::string::npos) safeArea = shape.substr(plus + 1);
   }
 
   /// A village with some of everything, so that no panel is empty, and the longest names and amounts.
-  const Screen screen;
-
   void StartRich() {
     Prepare([](GameManager& game) {
       GameData& data = game.gameData;
@@ -58,6 +57,9 @@ class Shapes : public Journey, public testing::WithParamInterface<std::string> {
     Shot(file);
     if (tall) ExpectNoBlackBands(ReadPng(file), screen, name);
   }
+
+  /// The window of this shape, and the frame in it.
+  const Screen screen;
 };
 
 TEST_P(Shapes, TheVillageTheMapAndTheMenus) {

@@ -6,17 +6,8 @@
 namespace brinewick {
 namespace {
 
-class GridTest : public EngineTest {
+class GridTest : public QuietPanelTest {
  protected:
-  GridTest() {
-    Scene().AddChild("Swipes").Add<SwipeManager>(village);
-    village.popup = &MakePopup(Scene());
-  }
-  ~GridTest() override {
-    engine.reset();
-    GameManager::DestroyInstance();
-  }
-
   void OpenPanel() {
     panel.Init();
     RunFrames();
@@ -35,10 +26,6 @@ class GridTest : public EngineTest {
   const BoatPtr& FirstBoat() const { return game.gameData.boatInventory.begin()->second; }
 
   static bool LooksAway(const ItemSlotHandler& slot) { return slot.ItemSlot->color == palette::kSlate; }
-
-  GameManager& game = GameManager::Instance();
-  QuietVillage village;
-  GorbPanelHandler& panel = MakeGorbPanel(Scene(), village);
 };
 
 TEST_F(GridTest, TheCrewAboardIsChosenOnThePageShownAndAwayOnThePagesBesideIt) {

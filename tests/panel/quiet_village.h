@@ -34,4 +34,21 @@ struct QuietVillage : PanelHost, IVillageCarousel, IPagedPanel {
   GorbPopupHandler* popup = nullptr;
 };
 
+/// The item panel on a quiet village, before its first frame.
+class QuietPanelTest : public EngineTest {
+ protected:
+  QuietPanelTest() {
+    Scene().AddChild("Swipes").Add<SwipeManager>(village);
+    village.popup = &MakePopup(Scene());
+  }
+  ~QuietPanelTest() override {
+    engine.reset();
+    GameManager::DestroyInstance();
+  }
+
+  GameManager& game = GameManager::Instance();
+  QuietVillage village;
+  GorbPanelHandler& panel = MakeGorbPanel(Scene(), village);
+};
+
 }  // namespace brinewick

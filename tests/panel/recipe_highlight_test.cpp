@@ -6,19 +6,13 @@
 namespace brinewick {
 namespace {
 
-class RecipeHighlight : public EngineTest {
+class RecipeHighlight : public QuietPanelTest {
  protected:
   RecipeHighlight() {
-    Scene().AddChild("Swipes").Add<SwipeManager>(village);
-    village.popup = &MakePopup(Scene());
     game.gameData.gold = 100;
     for (const SKU food : {SKU::Trash_0, SKU::Trash_4}) game.AddToStackOrCreateFood(Food(Guid::New(), food, 20), true);
     panel.Init();
     RunFrames();
-  }
-  ~RecipeHighlight() override {
-    engine.reset();
-    GameManager::DestroyInstance();
   }
 
   /// Which of the first two slots look taken into the recipe.
@@ -28,10 +22,6 @@ class RecipeHighlight : public EngineTest {
     };
     return {lit(0), lit(1)};
   }
-
-  GameManager& game = GameManager::Instance();
-  QuietVillage village;
-  GorbPanelHandler& panel = MakeGorbPanel(Scene(), village);
 };
 
 TEST_F(RecipeHighlight, TheSlotsOfTheRecipeManagerLightUpExactlyWhileSomeOfTheirStackIsTaken) {

@@ -10,8 +10,6 @@ Camera* Camera::Main() {
   return viewpoint ? viewpoint->Get<Camera>() : nullptr;
 }
 
-float Camera::Aspect() { return Engine::Get().GetScreen().Aspect(); }
-
 Vec2 Camera::FrameSize() { return Engine::Get().GetScreen().SizeInUnits(); }
 
 Rect Camera::View() { return Engine::Get().GetScreen().ViewInUnits(); }

@@ -14,15 +14,10 @@ namespace brinewick {
 /// `Engine` converts between the screen and the world.
 class Camera : public Component {
  public:
-  /// Half the height of the view.
-  static constexpr float kOrthographicSize = Screen::kHeightInUnits / 2;
-
   explicit Camera(Color background = kBlack) : background(background) {}
 
   /// That of the current scene, or none.
   static Camera* Main();
-  /// Of the frame that the controls are placed in.
-  static float Aspect();
   /// Of the frame that the controls are placed in.
   static Vec2 FrameSize();
   /// What the main camera sees around its node, which holds the frame and reaches the window's edges.

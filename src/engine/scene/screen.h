@@ -36,7 +36,7 @@ struct Screen {
   /// Of the frame.
   Vec2 SizeInUnits() const { return {kHeightInUnits * Aspect(), kHeightInUnits}; }
   /// Of the view, around the middle of the frame.
-  Rect ViewInUnits() const { return {ToUnits(View().min), ToUnits(View().max)}; }
+  Rect ViewInUnits() const;
   float UnitsPerPixel() const { return kHeightInUnits / Frame().Size().y; }
   /// Screen units have their origin in the middle of the frame: they are the world as a camera at the origin sees it.
   Vec2 ToUnits(Vec2 point) const { return (point - Frame().Centre()) * UnitsPerPixel(); }

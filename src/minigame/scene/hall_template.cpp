@@ -3,7 +3,7 @@
 #include "core/items.h"
 #include "graphics/gorb_sprite_handler.h"
 #include "minigame/scene/scene_parts.h"
-#include "views/minigame_menu.h"
+#include "views/mead_hall.h"
 
 namespace brinewick::contest {
 namespace {

@@ -7,6 +7,7 @@
 #include "foundation/screen_load/screen_load_components.h"
 #include "text/localization_manager.h"
 #include "views/buttons.h"
+#include "views/mead_hall.h"
 #include "views/panel_title_handler.h"
 
 namespace brinewick {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/items.h"
 #include "panel/screens/energy_gauge.h"
 #include "views/buttons.h"
@@ -51,5 +53,8 @@ class FeedGorbHandler : public Component {
 
 /// A hidden feeding screen, in the panel's coordinates.
 FeedGorbHandler& MakeFeedGorbHandler(Node& parent);
+
+/// What the panel's button says of a meal of `energy`: in the button's dark green while the meal is empty.
+std::string FeedCaption(int energy);
 
 }  // namespace brinewick

@@ -68,8 +68,7 @@ void TrapperManageHandler::OnStackbarDrag(float val) {
 }
 
 void TrapperManageHandler::OnStackbarBtnPressed(bool add) {
-  const int wanted = _previewStack + (add ? 1 : -1);
-  if (curFood && wanted >= 0) CheckStackBounds(wanted);
+  if (curFood) CheckStackBounds(_previewStack + (add ? 1 : -1));
 }
 
 // A preview may reach the amount but never go a whole item past it, nor take out more than the family holds.

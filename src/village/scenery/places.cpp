@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/screen.h"
 #include "village/scenery/props.h"
 #include "village/scenery/scenery.h"
 
@@ -126,7 +127,7 @@ constexpr Surroundings kAroundTheTrapper{kCanopy, Color::Hex(0x4F9F74), kAboveTh
 /// How far above and below the picture the surroundings reach, and how wide: enough for any phone and the widest
 /// window.
 constexpr Vec2 kBandSize{32, 10};
-constexpr float kPictureTop = 20;
+constexpr float kPictureTop = Screen::kHeightInUnits / 2;
 
 constexpr int kBuildingOrder = kAboveScenery - 3;
 

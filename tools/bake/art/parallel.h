@@ -11,10 +11,9 @@ namespace brinewick {
 
 /// As many as the build may run jobs at once, by CMAKE_BUILD_PARALLEL_LEVEL, or else one a core.
 inline size_t Workers() {
-  if (const char* level = std::getenv("CMAKE_BUILD_PARALLEL_LEVEL"); level && std::atoi(level) > 0) {
-    return std::atoi(level);
-  }
-  return std::max(1u, std::thread::hardware_concurrency());
+  const char* level = std::getenv("CMAKE_BUILD_PARALLEL_LEVEL");
+  const int jobs = level ? std::atoi(level) : 0;
+  return jobs > 0 ? static_cast<size_t>(jobs) : std::max(1u, std::thread::hardware_concurrency());
 }
 
 /// Calls `work` with every index below `count`, on Workers() threads. What a call throws comes out here.
