@@ -1,0 +1,59 @@
+#include "playtest/page/page_game.h"
+
+#include <cmath>
+
+#include "core/balance.h"
+
+namespace brinewick {
+namespace {
+
+constexpr float kFrameSeconds = 1.0F / 60;
+/// Timer events are handed out one a frame, and every boat, trap and notification may have one.
+constexpr int kCatchUpFrames = 2 * GorbTools::defMaxSystemSlots + 4;
+
+/// Before the game reads them.
+void StoreSettings(Host& host, const std::map<std::string, int>& settings) {
+  for (const auto& [key, value] : settings) host.settings.SetInt(key, value);
+  host.settings.Save();
+}
+
+}  // namespace
+
+PageGame::PageGame(const PageOptions& options)
+    : _host(options.host),
+      _display({.title = "Brinewick"}),
+      _game((StoreSettings(_host, options.settings), _display.GetScreen())) {
+  _display.GetWindow().SetIcon(ReadPng(_host.contentDirectory / "icon.png"));
+}
+
+void PageGame::RunFrames(long count) {
+  for (long frame = 0; frame < count; ++frame) {
+    GetEngine().SetScreen(_display.GetScreen());
+    GetEngine().RunFrame(kFrameSeconds);
+  }
+}
+
+void PageGame::Wait(double seconds) { RunFrames(std::lround(seconds / kFrameSeconds)); }
+
+void PageGame::Skip(double seconds) {
+  _host.AdvanceClock(seconds);
+  RunFrames(kCatchUpFrames);
+}
+
+void PageGame::Away(double seconds) {
+  GetEngine().SetPaused(true);
+  _host.AdvanceClock(seconds);
+  GetEngine().SetPaused(false);
+  RunFrames(kCatchUpFrames);
+}
+
+Vec2 PageGame::InWindow(Vec2 units) {
+  const Window& window = _display.GetWindow();
+  const IVec2 pixels = window.Pixels();
+  const IVec2 origin = window.GetViewport().origin;
+  const Vec2 point = _display.GetScreen().ToPixels(units);
+  return {(point.x + static_cast<float>(origin.x)) / static_cast<float>(pixels.x),
+          1 - (point.y + static_cast<float>(origin.y)) / static_cast<float>(pixels.y)};
+}
+
+}  // namespace brinewick
