@@ -1,0 +1,32 @@
+# The page around the web build: the files of web/ copied into a site folder, the home-screen icons drawn for it from
+# the game's icon, and last the service worker, stamped with the version of everything else in the folder.
+#   brinewick_web_page(NAME site FOLDER ${dir} DEPENDS what_else_fills_the_folder...)
+
+find_program(BRINEWICK_RSVG_CONVERT rsvg-convert REQUIRED)
+
+function(brinewick_web_page)
+  cmake_parse_arguments(PARSE_ARGV 0 page "" "NAME;FOLDER" "DEPENDS")
+  file(GLOB written CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/web ${PROJECT_SOURCE_DIR}/web/*)
+  list(REMOVE_ITEM written sw.js)
+  set(outputs "")
+  foreach(file IN LISTS written)
+    add_custom_command(OUTPUT ${page_FOLDER}/${file} DEPENDS ${PROJECT_SOURCE_DIR}/web/${file}
+      COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/${file} ${page_FOLDER}/${file})
+    list(APPEND outputs ${page_FOLDER}/${file})
+  endforeach()
+
+  set(icon ${PROJECT_SOURCE_DIR}/content/art/icon/app_icon.svg)
+  foreach(size 192 512)
+    add_custom_command(OUTPUT ${page_FOLDER}/icon-${size}.png DEPENDS ${icon}
+      COMMAND ${BRINEWICK_RSVG_CONVERT} --width ${size} --height ${size} --output ${page_FOLDER}/icon-${size}.png ${icon})
+    list(APPEND outputs ${page_FOLDER}/icon-${size}.png)
+  endforeach()
+  add_custom_target(${page_NAME}_page DEPENDS ${outputs})
+
+  # Any file of the folder may have changed, so the version is worked out at every build; hashing it takes a moment.
+  add_custom_target(${page_NAME}_version ALL
+    COMMAND ${CMAKE_COMMAND} -DSITE=${page_FOLDER} -DWORKER=${PROJECT_SOURCE_DIR}/web/sw.js
+            -P ${PROJECT_SOURCE_DIR}/cmake/stamp_site.cmake
+    COMMENT "Stamping the ${page_NAME}'s version")
+  add_dependencies(${page_NAME}_version ${page_NAME}_page ${page_DEPENDS})
+endfunction()
