@@ -85,7 +85,8 @@
   if (!hasWebGl2()) fail('Brinewick needs a browser with WebGL 2.');
   track('brinewick.wasm', 0, 0);
 
-  window.Module = {
+  // Whatever was set before this script (a test build's arguments, say) is kept.
+  window.Module = Object.assign({
     canvas,
     // The game reads its data from the same folder as the page.
     locateFile: (path) => path,
@@ -109,7 +110,7 @@
     },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-  };
+  }, window.Module || {});
 
   window.addEventListener('error', (event) => {
     if (!started) fail('Brinewick could not start: ' + (event.message || 'a file is missing'));

@@ -39,11 +39,17 @@ json InWindow(PageGame& game, Vec2 units) {
   return {fraction.x, fraction.y};
 }
 
-/// The playtest's answer, with where each button and the tutorial's hand lie in the window.
+Vec2 PointOf(const json& thing) { return {thing["x"].get<float>(), thing["y"].get<float>()}; }
+
+/// The playtest's answer, with where each button, text and the tutorial's hand lie in the window. A text also gives
+/// its lower left and upper right corners there.
 void Screen(Call& call) {
   call.answer = DescribeScreen();
-  for (json& button : call.answer["buttons"]) {
-    button["window"] = InWindow(call.game, {button["x"].get<float>(), button["y"].get<float>()});
+  for (json& button : call.answer["buttons"]) button["window"] = InWindow(call.game, PointOf(button));
+  for (json& text : call.answer["texts"]) {
+    const Vec2 half = Vec2{text["w"].get<float>(), text["h"].get<float>()} / 2;
+    text["window"] = InWindow(call.game, PointOf(text));
+    text["window_box"] = {InWindow(call.game, PointOf(text) - half), InWindow(call.game, PointOf(text) + half)};
   }
   if (const json& hand = call.answer["hand"]; !hand.is_null()) {
     call.answer["hand_window"] = InWindow(call.game, {hand[0].get<float>(), hand[1].get<float>()});
@@ -73,6 +79,10 @@ constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
     {"away", [](Call& call) { call.game.Away(call.Next<double>()); }},
     {"screen", Screen},
     {"find", Find},
+    {"where",
+     [](Call& call) {
+       call.answer["window"] = InWindow(call.game, {call.Next<float>(), call.Next<float>()});
+     }},
     {"state", [](Call& call) { call.answer["state"] = DumpState(GameManager::Instance()); }},
     {"bench", Bench},
     {"heap", [](Call& call) { call.answer["in_use_bytes"] = HeapInUse(); }},
