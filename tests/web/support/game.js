@@ -69,7 +69,8 @@ class Game {
           return JSON.parse(Module.ccall('BrinewickPlaytest', 'string', ['string'], ['screen']));
         });
         if (!seen || !seen.ok) return false;
-        return seen.scene === 'village' && seen.buttons.some((button) => button.path.includes('MenuBar'));
+        const menu = seen.buttons.some((button) => button.path.includes('MenuBar'));
+        return seen.scene === 'village' && (menu || seen.tutorial !== null);
       },
       'the village',
       60,
@@ -151,6 +152,24 @@ class Game {
       await this.swipe([5, 13], [-7, 13]);
     }
     assert.equal((await this.screen()).view, view);
+  }
+
+  /// As the browser tells a page that its tab went to the background, or came back.
+  async setHidden(hidden) {
+    await this.page.evaluate((hide) => {
+      for (const [name, value] of [['hidden', hide], ['visibilityState', hide ? 'hidden' : 'visible']]) {
+        Object.defineProperty(document, name, {configurable: true, get: () => value});
+      }
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await this.frames();
+  }
+
+  /// The text on screen, without tags, that is exactly this.
+  async text(words) {
+    const found = (await this.screen()).texts.find((text) => text.text === words);
+    assert.ok(found, `"${words}" is not shown`);
+    return found;
   }
 
   async canSee(name) {
