@@ -44,10 +44,11 @@ AudioSource* AudioSourcePool::BorrowObject() {
 void AudioSourcePool::ReturnObject(AudioSource* source) {
   AssertNotClosed();
   if (!source) return;
-  if (std::ranges::none_of(_allAudioSources, [source](const auto& own) { return own.get() == source; })) {
+  if (std::none_of(_allAudioSources.begin(), _allAudioSources.end(),
+                   [source](const auto& own) { return own.get() == source; })) {
     throw std::invalid_argument("This object does not belong to this pool");
   }
-  if (std::ranges::find(_idleAudioSources, source) != _idleAudioSources.end()) return;
+  if (std::find(_idleAudioSources.begin(), _idleAudioSources.end(), source) != _idleAudioSources.end()) return;
   source->Stop();
   _idleAudioSources.push_back(source);
 }

@@ -86,8 +86,9 @@ void SFXManager::RequestAddToPendingGroupedSFXEvents(const SFXEvent& candidate, 
   if (pending.size() >= kMaxPendingSFXGroups) return LogIgnored("Max pending sfx groups reached. Won't play sound");
 
   const PendingSFX request{&candidate, token ? std::optional(*token) : std::nullopt};
-  const auto rival = std::ranges::find(pending, candidate.PlaybackGroup(),
-                                       [](const PendingSFX& other) { return other.sfxEvent->PlaybackGroup(); });
+  const auto rival = std::find_if(pending.begin(), pending.end(), [&](const PendingSFX& other) {
+    return other.sfxEvent->PlaybackGroup() == candidate.PlaybackGroup();
+  });
   if (rival == pending.end()) {
     pending.push_back(request);
   } else if (candidate.SFXPlaybackGroupPriority() > rival->sfxEvent->SFXPlaybackGroupPriority()) {

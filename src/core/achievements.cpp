@@ -65,8 +65,9 @@ int VariantsSighted(const GameData& data, GorbRace wanted) {
 }
 
 int FoodsSighted(const GameData& data, FoodType type) {
-  return static_cast<int>(
-      std::ranges::count(data.sightedFood, type, [](SKU code) { return Catalogue::foodReference.at(code).foodType; }));
+  return static_cast<int>(std::count_if(data.sightedFood.begin(), data.sightedFood.end(), [type](SKU code) {
+    return Catalogue::foodReference.at(code).foodType == type;
+  }));
 }
 
 int KindsOwned(const GameData& data) {

@@ -53,7 +53,7 @@ bool CsvParser::Skip(std::string_view expected) {
 }
 
 bool CsvParser::SkipSpace() {
-  return std::ranges::any_of(kSpaces, [this](std::string_view space) { return Skip(space); });
+  return std::any_of(std::begin(kSpaces), std::end(kSpaces), [this](std::string_view space) { return Skip(space); });
 }
 
 void CsvParser::ReadQuoted(std::string& field) {

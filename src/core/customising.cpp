@@ -21,7 +21,7 @@ SKU* PlaceFor(CosmeticType type, const GameData& data, Guid id) {
 }
 
 std::ptrdiff_t CountCharacters(std::string_view utf8) {
-  return std::ranges::count_if(utf8, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+  return std::count_if(utf8.begin(), utf8.end(), [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ std::optional<EventTimers::Expiry> EventTimers::TakeNext() {
 
 int EventTimers::CountWaiting(EventType type) const {
   const std::scoped_lock lock(_shared->mutex);
-  return static_cast<int>(std::ranges::count(_shared->waiting, type, &Expiry::type));
+  return static_cast<int>(std::count_if(_shared->waiting.begin(), _shared->waiting.end(),
+                                        [type](const Expiry& expiry) { return expiry.type == type; }));
 }
 
 void EventTimers::DropWaitingEvents() {

@@ -23,7 +23,8 @@ bool GameData::IsFoodSighted(SKU food) const { return Contains(sightedFood, food
 bool GameData::IsMapUnlocked(SKU world) const { return Contains(unlockedMaps, world); }
 
 bool GameData::OwnsCosmetic(SKU cosmetic) const {
-  return std::ranges::any_of(cosmeticInventory, [&](const auto& kind) { return kind.second.contains(cosmetic); });
+  return std::any_of(cosmeticInventory.begin(), cosmeticInventory.end(),
+                     [&](const auto& kind) { return kind.second.contains(cosmetic); });
 }
 
 }  // namespace brinewick

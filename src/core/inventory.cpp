@@ -13,8 +13,8 @@ bool IsGorbCode(SKU code) {
 }
 
 int CountGorbs(const GameData& data, GorbState state) {
-  return static_cast<int>(
-      std::ranges::count(data.gorbInventory, state, [](const auto& entry) { return entry.second->curGorbState; }));
+  return static_cast<int>(std::count_if(data.gorbInventory.begin(), data.gorbInventory.end(),
+                                        [state](const auto& entry) { return entry.second->curGorbState == state; }));
 }
 
 }  // namespace
@@ -125,8 +125,8 @@ int GameManager::GetCurUsedFoodSlotsForType(FoodType type) const {
 }
 
 int GameManager::GetTotalFoodCountForType(FoodType type) {
-  return static_cast<int>(
-      std::ranges::count(foodReference, type, [](const auto& entry) { return entry.second.foodType; }));
+  return static_cast<int>(std::count_if(foodReference.begin(), foodReference.end(),
+                                        [type](const auto& entry) { return entry.second.foodType == type; }));
 }
 
 bool GameManager::EnoughSpaceToAddFood(const Food& food) const {

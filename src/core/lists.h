@@ -10,13 +10,13 @@ namespace brinewick {
 
 template <class T>
 bool Contains(const std::vector<T>& list, const T& value) {
-  return std::ranges::find(list, value) != list.end();
+  return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 /// Removes one entry equal to `value`; false when there is none.
 template <class T>
 bool EraseFirst(std::vector<T>& list, const T& value) {
-  const auto found = std::ranges::find(list, value);
+  const auto found = std::find(list.begin(), list.end(), value);
   if (found == list.end()) return false;
   list.erase(found);
   return true;

@@ -66,8 +66,8 @@ void GameManager::AddFoodToPromos() {
 }
 
 void GameManager::ConsumePromoItem(const PromoItem& itemToConsume, ItemType type) {
-  const auto promo =
-      std::ranges::find_if(MarketPromoList, [&](const PromoPtr& each) { return each.get() == &itemToConsume; });
+  const auto promo = std::find_if(MarketPromoList.begin(), MarketPromoList.end(),
+                                  [&](const PromoPtr& each) { return each.get() == &itemToConsume; });
   if (promo == MarketPromoList.end()) return;
   const Action action(*this);
   const auto* gorb = dynamic_cast<const Gorb*>(itemToConsume.itemRef.get());

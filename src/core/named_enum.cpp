@@ -23,7 +23,8 @@ EnumTable::EnumTable(std::string_view declaration) {
 }
 
 std::string_view EnumTable::NameOf(int value) const {
-  const auto found = std::ranges::find(_members, value, &Member::value);
+  const auto found =
+      std::find_if(_members.begin(), _members.end(), [value](const Member& member) { return member.value == value; });
   return found == _members.end() ? std::string_view() : found->name;
 }
 
@@ -32,8 +33,9 @@ std::optional<int> EnumTable::ValueOf(std::string_view name, LetterCase letterCa
     const auto found = _valueByName.find(name);
     return found == _valueByName.end() ? std::nullopt : std::optional(found->second);
   }
-  const auto found = std::ranges::find_if(
-      _members, [&](const Member& member) { return std::ranges::equal(member.name, name, SameLetter); });
+  const auto found = std::find_if(_members.begin(), _members.end(), [&](const Member& member) {
+    return std::equal(member.name.begin(), member.name.end(), name.begin(), name.end(), SameLetter);
+  });
   return found == _members.end() ? std::nullopt : std::optional(found->value);
 }
 

@@ -6,7 +6,10 @@
 namespace brinewick {
 namespace {
 
-using std::ranges::all_of;
+template <class Range, class Test>
+bool AllOf(const Range& range, Test test) {
+  return std::all_of(std::begin(range), std::end(range), test);
+}
 
 constexpr int kAbsurdAmount = 10000;
 
@@ -51,8 +54,8 @@ bool IsSoundBoat(const Boat& boat, const GameData& data) {
   return IsSoundSlot(boat) && boat.seats <= GorbTools::defMaxSeats &&
          std::ssize(boat.gorbsAboard) <= GorbTools::defMaxSeats &&
          IsWornAs(CosmeticType::Boat_Body, boat.boatCosmetic) && IsWornAs(CosmeticType::Boat_Sail, boat.sailCosmetic) &&
-         all_of(boat.gorbsAboard, [&](Guid id) { return data.gorbInventory.contains(id); }) &&
-         all_of(boat.foodAboard, [](const FoodPtr& food) { return IsSoundFood(food.get()); }) &&
+         AllOf(boat.gorbsAboard, [&](Guid id) { return data.gorbInventory.contains(id); }) &&
+         AllOf(boat.foodAboard, [](const FoodPtr& food) { return IsSoundFood(food.get()); }) &&
          (!boat.lootedGorb || IsSoundGorb(boat.lootedGorb.get())) &&
          (boat.lootedCosmetic == SKU::None || Catalogue::FindCosmetic(boat.lootedCosmetic)) &&
          (!IsUnderWayOrBack(boat) || Catalogue::mapReference.contains(boat.LastMapSelected));
@@ -64,14 +67,14 @@ bool IsSoundTrap(const Trap& trap, const GameData& data) {
 
 template <class Item, class Check>
 bool IsSoundInventory(const OrderedMap<Guid, std::shared_ptr<Item>>& inventory, Check isSound) {
-  return all_of(inventory, [&](const auto& entry) {
+  return AllOf(inventory, [&](const auto& entry) {
     return entry.second && entry.second->UniqueID == entry.first && isSound(*entry.second);
   });
 }
 
 bool IsSoundWardrobe(const GameData& data) {
-  return all_of(data.cosmeticInventory, [](const auto& kind) {
-    return all_of(kind.second, [](const auto& entry) { return IsSoundCosmetic(&entry.second); });
+  return AllOf(data.cosmeticInventory, [](const auto& kind) {
+    return AllOf(kind.second, [](const auto& entry) { return IsSoundCosmetic(&entry.second); });
   });
 }
 
@@ -79,7 +82,7 @@ bool IsSoundWardrobe(const GameData& data) {
 
 bool IsSound(const GameData& data) {
   return data.gorbInventorySize < kAbsurdAmount && data.foodInventorySize < kAbsurdAmount &&
-         all_of(data.sightedFood, IsFood) && all_of(data.unlockedMaps, IsUnlockableWorld) && IsSoundWardrobe(data) &&
+         AllOf(data.sightedFood, IsFood) && AllOf(data.unlockedMaps, IsUnlockableWorld) && IsSoundWardrobe(data) &&
          IsSoundInventory(data.gorbInventory, [](const Gorb& gorb) { return IsSoundGorb(&gorb); }) &&
          IsSoundInventory(data.foodInventory, [](const Food& food) { return IsSoundFood(&food); }) &&
          IsSoundInventory(data.boatInventory, [&](const Boat& boat) { return IsSoundBoat(boat, data); }) &&

@@ -18,7 +18,7 @@ bool IsSound(const DailyRewardItem& reward);
 
 template <class Record>
 bool IsSound(const std::vector<std::shared_ptr<Record>>& list) {
-  return std::ranges::all_of(list, [](const auto& record) { return record && IsSound(*record); });
+  return std::all_of(list.begin(), list.end(), [](const auto& record) { return record && IsSound(*record); });
 }
 
 }  // namespace brinewick

@@ -67,7 +67,7 @@ bool GameManager::TryTrapNewGorb(Guid trapId, SKU kind, const RecipeSelection& s
     return false;
   }
   const OrderedMap<Guid, int> bait = UnitsByStack(selection);
-  const bool ownsTheBait = std::ranges::all_of(bait, [this](const auto& entry) {
+  const bool ownsTheBait = std::all_of(bait.begin(), bait.end(), [this](const auto& entry) {
     const FoodPtr owned = gameData.foodInventory.Get(entry.first);
     return owned && owned->stack >= entry.second;
   });

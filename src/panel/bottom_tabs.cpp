@@ -38,7 +38,7 @@ std::vector<FoodType> FamiliesOnOffer(const GameData& data, bool wholeCatalogue)
   } else {
     for (const auto& [id, stack] : data.foodInventory) add(stack->SKUcode);
   }
-  std::ranges::sort(families);
+  std::sort(families.begin(), families.end());
   return families;
 }
 
@@ -63,7 +63,8 @@ void GorbPanelHandler::UpdateFoodTypesOnCarousel(bool fromFirst) {
   }
 
   const int count = static_cast<int>(foodTabsCarousel.size());
-  const int kept = static_cast<int>(std::ranges::find(foodTabsCarousel, before) - foodTabsCarousel.begin());
+  const int kept =
+      static_cast<int>(std::find(foodTabsCarousel.begin(), foodTabsCarousel.end(), before) - foodTabsCarousel.begin());
   curTabIndex = fromFirst ? 0 : kept < count ? kept : std::clamp(count - 1, 0, curTabIndex);
   curFoodTab = std::min(kFirstFoodTab + curTabIndex, kLastFoodTab);
 }

@@ -114,7 +114,8 @@ int GorbPanelHandler::ChosenAmount(const Food& stack) const {
   }
   if (curMode != PanelMode::ManageTrapper) return -1;
   const std::vector<Food> chosen = curRecipeStacks.Get(Catalogue::foodReference.at(stack.SKUcode).foodType);
-  const auto found = std::ranges::find(chosen, stack.UniqueID, &Food::UniqueID);
+  const auto found =
+      std::find_if(chosen.begin(), chosen.end(), [&](const Food& food) { return food.UniqueID == stack.UniqueID; });
   return found != chosen.end() ? found->stack : 0;
 }
 

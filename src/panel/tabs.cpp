@@ -33,7 +33,8 @@ std::span<const Section> SectionsAround(PanelMode mode) {
       {PanelMode::MarketGorbSkins, "Market", "TopTabSkins", [](Panel& panel) { panel.SetAsMarketGorbSkins(); }},
       {PanelMode::MarketBoatSkins, "Market", "TopTabBoats", [](Panel& panel) { panel.SetAsMarketBoatSkins(); }}};
   for (const auto sections : std::initializer_list<std::span<const Section>>{kQuests, kCatalog, kMarket}) {
-    if (std::ranges::find(sections, mode, &Section::mode) != sections.end()) return sections;
+    if (std::any_of(sections.begin(), sections.end(), [mode](const Section& section) { return section.mode == mode; }))
+      return sections;
   }
   return {};
 }
@@ -63,7 +64,9 @@ void ShowAreaTab(const IconTab& tab, const Sprite* icon, bool selected, bool wit
 
 }  // namespace
 
-bool GorbPanelHandler::InHouse() { return std::ranges::find(kHouseModes, curMode) != kHouseModes.end(); }
+bool GorbPanelHandler::InHouse() {
+  return std::find(kHouseModes.begin(), kHouseModes.end(), curMode) != kHouseModes.end();
+}
 
 void GorbPanelHandler::SetTopPanelTabs() {
   for (const WideTab& tab : topPanelTabs) Show(*tab.bg, false);

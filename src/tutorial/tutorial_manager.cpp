@@ -101,7 +101,9 @@ void TutorialManager::Finish() {
 }
 
 AchievementPtr TutorialManager::StepAchievement() const {
-  const Reward* reward = std::ranges::find(kRewards, tutorialState.Step()->goal, &Reward::goal);
+  const Reward* reward =
+      std::find_if(std::begin(kRewards), std::end(kRewards),
+                   [goal = tutorialState.Step()->goal](const Reward& each) { return each.goal == goal; });
   if (reward == std::end(kRewards)) return nullptr;
   for (const AchievementPtr& item : GameManager::Instance().achievementList) {
     if (item->achievementType == reward->type && item->requestAmount == reward->requestAmount) return item;

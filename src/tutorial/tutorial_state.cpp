@@ -8,7 +8,8 @@ namespace brinewick {
 
 const TutorialStep* TutorialState::Step() const {
   const std::span<const TutorialStep> steps = TutorialSteps();
-  const auto found = std::ranges::find(steps, *this, &TutorialStep::position);
+  const auto found =
+      std::find_if(steps.begin(), steps.end(), [this](const TutorialStep& step) { return step.position == *this; });
   return found == steps.end() ? nullptr : &*found;
 }
 

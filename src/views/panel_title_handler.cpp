@@ -112,7 +112,8 @@ std::string TitleAt(const TitlePath& path) {
 
 template <class Title, std::size_t N, class Mode>
 Title TitleOf(const Title (&titles)[N], Mode mode, const Title& otherwise) {
-  const Title* found = std::ranges::find(titles, mode, &Title::mode);
+  const Title* found =
+      std::find_if(std::begin(titles), std::end(titles), [mode](const Title& title) { return title.mode == mode; });
   return found != std::end(titles) ? *found : otherwise;
 }
 

@@ -73,7 +73,10 @@ constexpr ModeLook kModeLooks[] = {
     {AdUnavailable, kSmall, kLongWaves, true},
 };
 
-const ModeLook& LookOf(PopupMode mode) { return *std::ranges::find(kModeLooks, mode, &ModeLook::mode); }
+const ModeLook& LookOf(PopupMode mode) {
+  return *std::find_if(std::begin(kModeLooks), std::end(kModeLooks),
+                       [mode](const ModeLook& look) { return look.mode == mode; });
+}
 
 }  // namespace
 

@@ -78,7 +78,8 @@ void MenuManager::ShowWaitingClaimNotifications() {
   };
   for (const auto& [type, completed] : waiting) {
     const std::ptrdiff_t shown =
-        std::ranges::count(_notificationSlotPool, type, &NotificationSlotHandler::curEventType);
+        std::count_if(_notificationSlotPool.begin(), _notificationSlotPool.end(),
+                      [type](const NotificationSlotHandler* slot) { return slot->curEventType == type; });
     for (std::ptrdiff_t missing = completed - shown; missing > 0; --missing) ShowNewNotification(type);
   }
 }

@@ -15,7 +15,8 @@ namespace {
 constexpr std::size_t kOrdinaryDays = 6;
 
 bool WasEveryClaimPremium(const std::vector<DailyRewardPtr>& week) {
-  return std::ranges::none_of(week, [](const DailyRewardPtr& day) { return day->isClaimed && !day->isPremium; });
+  return std::none_of(week.begin(), week.end(),
+                      [](const DailyRewardPtr& day) { return day->isClaimed && !day->isPremium; });
 }
 
 }  // namespace

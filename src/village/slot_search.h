@@ -32,7 +32,7 @@ int FirstSlotIn(const std::vector<Slot*>& slots, Held Slot::*held, SystemState s
 /// How many slots hold a boat or trap in `state`.
 template <class Slot, class Held>
 std::ptrdiff_t CountSlotsIn(const std::vector<Slot*>& slots, Held Slot::*held, SystemState state) {
-  return std::ranges::count_if(slots, [held, state](const Slot* slot) {
+  return std::count_if(slots.begin(), slots.end(), [held, state](const Slot* slot) {
     const auto& item = slot->*held;
     return item && item->systemState == state;
   });

@@ -1,5 +1,7 @@
 #include "engine/render/frame_builder.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
@@ -47,7 +49,8 @@ void FrameBuilder::AddPass(const Pass& pass, const Rect& view, std::span<const D
 }
 
 bool FrameBuilder::IsOnScreen(const RenderTexture* texture) const {
-  return std::ranges::any_of(_list.batches, [&](const Batch& batch) { return batch.texture == texture; });
+  return std::any_of(_list.batches.begin(), _list.batches.end(),
+                     [&](const Batch& batch) { return batch.texture == texture; });
 }
 
 }  // namespace brinewick

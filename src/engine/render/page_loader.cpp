@@ -33,7 +33,11 @@ PageLoader::PageLoader(std::vector<PageFile> files) : _files(std::move(files)) {
   }
 }
 
-int PageLoader::PageCount() const { return std::ranges::max(_files, {}, &PageFile::page).page + 1; }
+int PageLoader::PageCount() const {
+  const auto last = std::max_element(_files.begin(), _files.end(),
+                                     [](const PageFile& a, const PageFile& b) { return a.page < b.page; });
+  return last->page + 1;
+}
 
 const PageLoader::Picture* PageLoader::Next() {
   if (_next > 0) Start(_next - 1 + _workers.size());

@@ -1,5 +1,6 @@
 #include "engine/scene/draw_order.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/input/box_collider.h"
@@ -13,7 +14,7 @@ std::span<const DrawOrder::Item> DrawOrder::Sort(Node& root, Wanted wanted) {
   _items.clear();
   _groups.assign(1, Group{});
   Collect(root, wanted, 0, 1);
-  if (!TakeLastOrder()) std::ranges::sort(_entries, Before);
+  if (!TakeLastOrder()) std::sort(_entries.begin(), _entries.end(), Before);
   _lastOrder.clear();
   for (const Entry& entry : _entries) _lastOrder.push_back(entry.sequence);
   for (std::size_t i = _entries.size(); i-- > 0;) _groups[_entries[i].group].firstEntry = i;
@@ -47,7 +48,7 @@ bool DrawOrder::TakeLastOrder() {
   if (_lastOrder.size() != _entries.size()) return false;
   _reordered.clear();
   for (const int sequence : _lastOrder) _reordered.push_back(_entries[sequence]);
-  if (!std::ranges::is_sorted(_reordered, Before)) return false;
+  if (!std::is_sorted(_reordered.begin(), _reordered.end(), Before)) return false;
   _entries.swap(_reordered);
   return true;
 }

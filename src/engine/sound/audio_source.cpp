@@ -64,7 +64,7 @@ Mixer::Settings AudioSource::SettingsOf(const Playback& playback) const {
 
 void AudioSource::Activate() {
   auto& active = _device._activeSources;
-  if (std::ranges::find(active, this) == active.end()) active.push_back(this);
+  if (std::find(active.begin(), active.end(), this) == active.end()) active.push_back(this);
   UnPause();
 }
 

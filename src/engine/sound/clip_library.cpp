@@ -33,7 +33,7 @@ ClipData& ClipLibrary::Add(AudioClip clip) { return _clips[std::string(clip.name
 std::vector<ClipData*> ClipLibrary::ShortestFirst() {
   std::vector<ClipData*> clips;
   for (auto& [name, data] : _clips) clips.push_back(&data);
-  std::ranges::sort(clips, {}, &ClipData::length);
+  std::sort(clips.begin(), clips.end(), [](const ClipData* a, const ClipData* b) { return a->length < b->length; });
   return clips;
 }
 

@@ -53,7 +53,8 @@ const Sprite* FindInline(std::string_view key, std::span<const Sprite* const> ta
   if (const auto number = std::from_chars(key.data(), end, index); number.ec == std::errc() && number.ptr == end) {
     return index < table.size() ? table[index] : nullptr;
   }
-  const auto named = std::ranges::find_if(table, [&](const Sprite* sprite) { return sprite && sprite->name == key; });
+  const auto named =
+      std::find_if(table.begin(), table.end(), [&](const Sprite* sprite) { return sprite && sprite->name == key; });
   return named == table.end() ? nullptr : *named;
 }
 

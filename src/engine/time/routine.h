@@ -1,7 +1,8 @@
 #pragma once
 
-#include <coroutine>
 #include <utility>
+
+#include "engine/time/coroutine.h"
 
 namespace brinewick {
 
@@ -24,9 +25,9 @@ class [[nodiscard]] Routine {
     Wait wait;
 
     Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
-    std::suspend_always initial_suspend() { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    std::suspend_always await_transform(Wait next) {
+    coro::suspend_always initial_suspend() { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always await_transform(Wait next) {
       wait = next;
       return {};
     }
@@ -46,7 +47,7 @@ class [[nodiscard]] Routine {
 
  private:
   friend class Scheduler;
-  using Coroutine = std::coroutine_handle<promise_type>;
+  using Coroutine = coro::coroutine_handle<promise_type>;
   explicit Routine(Coroutine coroutine) : _coroutine(coroutine) {}
 
   Coroutine _coroutine;

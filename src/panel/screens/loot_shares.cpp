@@ -8,7 +8,8 @@ namespace brinewick {
 namespace {
 
 void SplitCurrency(std::vector<LootShare>& shares, LootType currency, std::size_t crew) {
-  const auto whole = std::ranges::find(shares, currency, &LootShare::type);
+  const auto whole =
+      std::find_if(shares.begin(), shares.end(), [currency](const LootShare& share) { return share.type == currency; });
   if (whole == shares.end() || shares.size() >= crew) return;
   const auto parts = static_cast<float>(crew - shares.size() + 1);
   whole->amount = GorbTools::RoundToInt(static_cast<float>(whole->amount) / parts);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/sounds.h"
@@ -30,7 +31,7 @@ void MapNodeHandler::SetNode(const MapNodeObject* map, Vec2 linePos, bool dashed
   if (!map) return;
 
   const auto& unlocked = GameManager::Instance().gameData.unlockedMaps;
-  locked = !map->isSpecial && std::ranges::find(unlocked, map->SKUcode) == unlocked.end();
+  locked = !map->isSpecial && std::find(unlocked.begin(), unlocked.end(), map->SKUcode) == unlocked.end();
   NodeBg->sprite = map->isSpecial ? Art().MapNodeRhombusBanner : Art().MapNodeCircleBanner;
   ShowLockState();
 }
