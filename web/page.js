@@ -104,7 +104,8 @@
         .catch((error) => fail('Brinewick could not be loaded: ' + error.message));
       return {};
     },
-    onRuntimeInitialized: finish,
+    // The game's first frame is drawn in the animation frame after it starts; the bar stays until then.
+    onRuntimeInitialized: () => requestAnimationFrame(() => requestAnimationFrame(finish)),
     onAbort(what) {
       fail('Brinewick stopped: ' + what);
     },
