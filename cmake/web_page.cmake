@@ -1,6 +1,7 @@
 # The page around the web build: the files of web/ copied into a site folder, the home-screen icons drawn for it from
 # the game's icon, and last the service worker, stamped with the version of everything else in the folder.
 #   brinewick_web_page(NAME site FOLDER ${dir} DEPENDS what_else_fills_the_folder...)
+# Included by the web build only, after the shipped game is declared.
 
 find_program(BRINEWICK_RSVG_CONVERT rsvg-convert REQUIRED)
 
@@ -30,3 +31,7 @@ function(brinewick_web_page)
     COMMENT "Stamping the ${page_NAME}'s version")
   add_dependencies(${page_NAME}_version ${page_NAME}_page ${page_DEPENDS})
 endfunction()
+
+# The shipped site, and the test site that answers the browser tests (tools/playtest/page/).
+brinewick_web_page(NAME site FOLDER ${BRINEWICK_SITE_DIR} DEPENDS brinewick)
+add_subdirectory(tools/playtest)
