@@ -33,5 +33,6 @@ function(brinewick_web_page)
 endfunction()
 
 # The shipped site, and the test site that answers the browser tests (tools/playtest/page/).
-brinewick_web_page(NAME site FOLDER ${BRINEWICK_SITE_DIR} DEPENDS brinewick)
+get_target_property(site brinewick RUNTIME_OUTPUT_DIRECTORY)
+brinewick_web_page(NAME site FOLDER ${site} DEPENDS brinewick)
 add_subdirectory(tools/playtest)

@@ -60,7 +60,8 @@ json Answer(const char* line) {
 }  // namespace brinewick
 
 /// One command line in, one line of JSON out, as the playtest tool answers it. The text lasts until the next call.
-extern "C" const char* BrinewickPlaytest(const char* line) {
+/// Kept whole by the linker, which exports it to the page.
+extern "C" [[gnu::used]] const char* BrinewickPlaytest(const char* line) {
   using namespace brinewick;
   json answer = Answer(line);
   if (page) {
