@@ -92,9 +92,9 @@ class Browser {
       mobile: touch,
       screenOrientation: width > height ? {type: 'landscapePrimary', angle: 90} : {type: 'portraitPrimary', angle: 0},
     });
-    await cdp.send('Emulation.setTouchEmulationEnabled', {enabled: touch, maxTouchPoints: touch ? 5 : 0});
+    if (touch) await cdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
     if (insets) await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets});
-    return {page, cdp};
+    return {page, cdp, touch};
   }
 
   /// As a crash or the system would end it: nothing is closed cleanly.

@@ -22,9 +22,11 @@ class Game {
     return game;
   }
 
-  constructor({page, cdp}) {
+  constructor({page, cdp, touch = true}) {
     this.page = page;
     this.cdp = cdp;
+    // A tab with no touch screen is played with the mouse, as on a desktop.
+    this.touchScreen = touch;
     this.errors = [];
     page.on('pageerror', (error) => this.errors.push(String(error)));
   }
@@ -103,6 +105,14 @@ class Game {
   }
 
   async touch(type, point) {
+    if (!this.touchScreen) {
+      const mouse = {touchStart: 'mousePressed', touchMove: 'mouseMoved', touchEnd: 'mouseReleased'}[type];
+      // A mouse comes to the place before it presses there.
+      if (type === 'touchStart') await this.cdp.send('Input.dispatchMouseEvent', {type: 'mouseMoved', ...point});
+      await this.cdp.send('Input.dispatchMouseEvent', {type: mouse, x: point.x, y: point.y, button: 'left',
+        buttons: type === 'touchEnd' ? 0 : 1, clickCount: 1});
+      return;
+    }
     await this.cdp.send('Input.dispatchTouchEvent', {
       type,
       touchPoints: type === 'touchEnd' ? [] : [{x: point.x, y: point.y, id: 1, radiusX: 4, radiusY: 4, force: 1}],
