@@ -41,7 +41,7 @@ function watchFrames() {
   requestAnimationFrame(record);
 }
 
-/// How long after navigation the docks were first drawn with the village's buttons in reach, in seconds.
+/// When, after navigation, the game drew its first frame of the docks, in seconds.
 async function firstDocksFrame(page) {
   return page.evaluate(
     () =>
@@ -50,8 +50,9 @@ async function firstDocksFrame(page) {
         const look = () => {
           if (window.Module && Module.calledRun && Module.ccall) {
             const seen = JSON.parse(Module.ccall('BrinewickPlaytest', 'string', ['string'], ['screen']));
-            if (seen.ok && seen.view === 'Docks' && seen.buttons.some((button) => button.path.includes('MenuBar'))) {
-              return resolve(performance.now() / 1000);
+            // Seen before this frame is drawn: it is the docks' first once it has been.
+            if (seen.ok && seen.scene === 'village' && seen.view === 'Docks') {
+              return requestAnimationFrame(() => resolve(performance.now() / 1000));
             }
           }
           if (performance.now() > until) return reject(new Error('The docks never showed'));
@@ -82,8 +83,11 @@ async function measure() {
     await game.waitForVillage();
     await tab.page.waitForTimeout(8000);
     const frames = await tab.page.evaluate(() => window.brinewickFrames);
+    const first = frames.findIndex((time) => time >= figures.first_docks_frame_s * 1000);
     let longest = 0;
-    for (let frame = 2; frame < frames.length; ++frame) longest = Math.max(longest, frames[frame] - frames[frame - 1]);
+    for (let frame = first + 1; frame < frames.length; ++frame) {
+      longest = Math.max(longest, frames[frame] - frames[frame - 1]);
+    }
     figures.longest_frame_ms = longest;
 
     figures.heap_peak_mb = (await tab.page.evaluate(() => Module.HEAPU8.buffer.byteLength)) / kMegabyte;
