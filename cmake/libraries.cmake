@@ -1,5 +1,10 @@
 # The libraries we build on. scripts/packages/ names the Debian packages that hold them.
 
+if(EMSCRIPTEN)
+  include(cmake/web_libraries.cmake)
+  return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)

@@ -25,16 +25,34 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
   commandLine.add_flag("--verbose", options.verbose, "Print the whole debug log");
 }
 
+/// Gives the window the game's icon before the game is made in it.
+Screen ScreenWithIcon(Display& display, const Host& host) {
+  display.GetWindow().SetIcon(ReadPng(host.contentDirectory / "icon.png"));
+  return display.GetScreen();
+}
+
+/// The game as a player starts it, in the order it is made and the reverse order it ends.
+class Playing final : public Running {
+ public:
+  explicit Playing(const Options& options)
+      : _host({.dataDirectory = options.dataDirectory.empty() ? UserDataDirectory("brinewick")
+                                                              : std::filesystem::path(options.dataDirectory),
+               .soundOutput = SoundOutput::Speakers}),
+        _display({.title = "Brinewick", .size = options.size.empty() ? IVec2{} : ParseWindowSize(options.size)}),
+        _game(ScreenWithIcon(_display, _host)) {}
+
+  Engine& GetEngine() override { return _game.GetEngine(); }
+  Display& GetDisplay() override { return _display; }
+
+ private:
+  const Host _host;
+  Display _display;
+  Game _game;
+};
+
 void Play(const Options& options) {
   if (options.verbose) Log::PrintFrom(LogType::Info);
-  const IVec2 size = options.size.empty() ? IVec2{} : ParseWindowSize(options.size);
-  const Host host({.dataDirectory = options.dataDirectory.empty() ? UserDataDirectory("brinewick")
-                                                                  : std::filesystem::path(options.dataDirectory),
-                   .soundOutput = SoundOutput::Speakers});
-  Display display({.title = "Brinewick", .size = size});
-  display.GetWindow().SetIcon(ReadPng(host.contentDirectory / "icon.png"));
-  Game game(display.GetScreen());
-  RunMainLoop(game.GetEngine(), display);
+  RunMainLoop(std::make_unique<Playing>(options));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <charconv>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "engine/text/number_chars.h"
 
 // Cutting and reading the texts of the data sheets and the stored settings.
 namespace brinewick {
@@ -32,7 +33,7 @@ std::optional<Number> ParseNumber(std::string_view text) {
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   Number number{};
   const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, number);
+  const auto [end, error] = FromChars(text.data(), last, number);
   return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/log.h"
 
+#ifdef __GLIBC__
 #include <execinfo.h>
+#endif
 
 #include <array>
 #include <cstdio>
@@ -27,12 +29,17 @@ LogState& State() {
 }
 
 std::string StackTrace() {
+#ifndef __GLIBC__
+  // A browser's console shows the stack of its own.
+  return {};
+#else
   std::array<void*, 24> frames{};
   const int count = backtrace(frames.data(), frames.size());
   const std::unique_ptr<char*, decltype(&std::free)> names(backtrace_symbols(frames.data(), count), &std::free);
   std::string trace;
   for (int i = 1; names && i < count; ++i) trace.append(names.get()[i]).push_back('\n');
   return trace;
+#endif
 }
 
 }  // namespace

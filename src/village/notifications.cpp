@@ -79,7 +79,7 @@ void MenuManager::ShowWaitingClaimNotifications() {
   for (const auto& [type, completed] : waiting) {
     const std::ptrdiff_t shown =
         std::count_if(_notificationSlotPool.begin(), _notificationSlotPool.end(),
-                      [type](const NotificationSlotHandler* slot) { return slot->curEventType == type; });
+                      [wanted = type](const NotificationSlotHandler* slot) { return slot->curEventType == wanted; });
     for (std::ptrdiff_t missing = completed - shown; missing > 0; --missing) ShowNewNotification(type);
   }
 }

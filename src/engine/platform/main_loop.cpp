@@ -1,5 +1,8 @@
 #include "engine/platform/main_loop.h"
 
+// The desktop's loop; a browser has its own, in main_loop_web.cpp.
+#ifndef __EMSCRIPTEN__
+
 #include <SDL.h>
 
 #include <chrono>
@@ -24,7 +27,9 @@ void AskForTextWhileEditing() {
 
 }  // namespace
 
-void RunMainLoop(Engine& engine, Display& display) {
+void RunMainLoop(std::unique_ptr<Running> running) {
+  Engine& engine = running->GetEngine();
+  Display& display = running->GetDisplay();
   WindowEvents events(engine, display.GetWindow());
   auto lastFrame = SteadyClock::now();
   auto nextFrame = lastFrame;
@@ -53,3 +58,5 @@ void RunMainLoop(Engine& engine, Display& display) {
 }
 
 }  // namespace brinewick
+
+#endif

@@ -1,12 +1,23 @@
 #pragma once
 
+#include <memory>
+
 namespace brinewick {
 
 class Display;
 class Engine;
 
+/// A game that runs: the engine, the display that shows it, and whatever the two stand on.
+class Running {
+ public:
+  virtual ~Running() = default;
+  virtual Engine& GetEngine() = 0;
+  virtual Display& GetDisplay() = 0;
+};
+
 /// Runs and shows frames, at most at the host's target rate, until the window is closed or the process is told to
-/// end. While the window is minimised the engine is paused and the process sleeps.
-void RunMainLoop(Engine& engine, Display& display);
+/// end, and then ends the game. While the window is minimised the engine is paused and the process sleeps. In a
+/// browser it returns at once: the page calls the frames from then on, and keeps the game for as long as it is open.
+void RunMainLoop(std::unique_ptr<Running> running);
 
 }  // namespace brinewick

@@ -39,6 +39,11 @@ SDL_Window* Open(const WindowOptions& options) {
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
+#ifdef __EMSCRIPTEN__
+  // Keys only while the canvas has the focus, so that they leave the page's text box alone.
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+  if (offscreen) Fail("A browser has only its canvas");
+#else
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -47,6 +52,7 @@ Window::Video::Video(bool offscreen) {
     // tried where it could be, because it prints a complaint of its own.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
   }
+#endif
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

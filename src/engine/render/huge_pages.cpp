@@ -1,13 +1,19 @@
 #include "engine/render/huge_pages.h"
 
+#ifdef __GLIBC__
 #include <malloc.h>
 #include <sys/mman.h>
+#endif
 
 #include <climits>
 #include <cstdlib>
 #include <memory>
 
 namespace brinewick {
+
+// Only glibc and Linux take these hints.
+#ifdef __GLIBC__
+
 namespace {
 
 constexpr std::size_t kHugePage = 2 << 20;
@@ -37,5 +43,13 @@ HugePageOffer::~HugePageOffer() {
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
   mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
 }
+
+#else
+
+void PreferHugePages(void*, std::size_t) {}
+HugePageOffer::HugePageOffer(std::size_t) {}
+HugePageOffer::~HugePageOffer() {}
+
+#endif
 
 }  // namespace brinewick

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 #include <png.h>
 
-#include <bit>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/render/page_layout.h"
@@ -20,7 +20,9 @@ constexpr png_uint_32 kLargestSide = 16384;
 
 /// Spreads the channels over lanes of sixteen bits, in which they can be summed all at once.
 uint64_t Lanes(Pixel pixel) {
-  const uint64_t bits = std::bit_cast<uint32_t>(pixel);
+  uint32_t word = 0;
+  std::memcpy(&word, &pixel, sizeof word);
+  const uint64_t bits = word;
   return (bits | bits << 24) & 0x00FF00FF00FF00FF;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/huge_pages.h"
 #include "engine/render/page_layout.h"
+#include "engine/time/background_job.h"
 
 namespace brinewick {
 namespace {
@@ -51,7 +52,8 @@ void PageLoader::Start(std::size_t file) {
   if (file >= _files.size()) return;
   Worker& worker = WorkerOf(file);
   worker.picture.file = _files[file];
-  worker.reading = std::async(std::launch::async, Read, std::ref(worker.picture));
+  // Without threads a picture is read when it is asked for.
+  worker.reading = std::async(kHasThreads ? std::launch::async : std::launch::deferred, Read, std::ref(worker.picture));
 }
 
 }  // namespace brinewick

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/time/background_job.h"
+
 namespace brinewick {
 
 /// Whether the game waits for what a service does on its own thread.
@@ -15,7 +17,8 @@ enum class ServicePace {
   Lockstep,
 };
 
-/// The thread of an outside service: runs jobs in order, and finishes those it has before it ends.
+/// The thread of an outside service: runs jobs in order, and finishes those it has before it ends. Without threads it
+/// runs them between frames, or at once in lockstep.
 class ServiceThread {
  public:
   explicit ServiceThread(ServicePace pace);
@@ -25,6 +28,8 @@ class ServiceThread {
 
  private:
   void Run();
+  /// Without threads: runs the jobs that wait, on the calling thread.
+  void RunWaiting();
 
   const ServicePace _pace;
   std::mutex _mutex;
@@ -32,6 +37,7 @@ class ServiceThread {
   /// The job that is running stays at the front until it has ended.
   std::deque<std::function<void()>> _jobs;
   bool _ending = false;
+  bool _runningWaiting = false;
   std::thread _thread;
 };
 

@@ -3,7 +3,12 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
+// A browser's OpenAL speaks through the page's audio context: it has no loopback device, no pause of the device (the
+// page suspends the context itself) and no direct channels, which it needs not, as it plays stereo as it is.
+#ifndef __EMSCRIPTEN__
 #include <AL/alext.h>
+#define BRINEWICK_OPENAL_SOFT_EXTENSIONS
+#endif
 
 #include <mutex>
 #include <stdexcept>
@@ -77,12 +82,16 @@ std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback() {
+#ifndef BRINEWICK_OPENAL_SOFT_EXTENSIONS
+  throw std::runtime_error("A browser has no loopback sound device");
+#else
   const MutedStandardError muted;
   constexpr ALCint kFormat[] = {
       ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate, 0};
   auto connection = Connection::Open(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
   if (!connection) throw std::runtime_error("The loopback sound device cannot be opened");
   return std::unique_ptr<Mixer>(new Mixer(std::move(connection)));
+#endif
 }
 
 Mixer::Mixer(std::unique_ptr<Connection> connection) : _connection(std::move(connection)) {}
@@ -105,8 +114,10 @@ VoiceId Mixer::Start(BufferId buffer, int position, const Settings& settings) {
     alGenSources(1, &voice);
     if (!voice) return 0;
     _connection->voices.push_back(voice);
+#ifdef BRINEWICK_OPENAL_SOFT_EXTENSIONS
     // Music is already mixed for two speakers, so it goes to them as it is.
     alSourcei(voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+#endif
   } else {
     voice = _idleVoices.back();
     _idleVoices.pop_back();
@@ -136,6 +147,7 @@ bool Mixer::HasEnded(VoiceId voice) const { return Property(voice, AL_SOURCE_STA
 
 int Mixer::Position(VoiceId voice) const { return Property(voice, AL_SAMPLE_OFFSET); }
 
+#ifdef BRINEWICK_OPENAL_SOFT_EXTENSIONS
 void Mixer::Suspend(bool suspended) {
   ALCdevice* device = _connection->device;
   if (!alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) return;
@@ -145,5 +157,9 @@ void Mixer::Suspend(bool suspended) {
 void Mixer::Render(std::span<float> interleaved) {
   alcRenderSamplesSOFT(_connection->device, interleaved.data(), static_cast<ALCsizei>(interleaved.size() / 2));
 }
+#else
+void Mixer::Suspend(bool) {}
+void Mixer::Render(std::span<float>) {}
+#endif
 
 }  // namespace brinewick

@@ -1,10 +1,13 @@
 #include "engine/sound/sound_device.h"
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include <algorithm>
 
 #include "engine/sound/audio_source.h"
+#include "engine/sound/vorbis.h"
 
 namespace brinewick {
 namespace {
@@ -20,13 +23,25 @@ SoundDevice::SoundDevice(SoundOutput output, const std::filesystem::path& clipDi
     : _isLoopback(output == SoundOutput::Loopback), _mixer(OpenMixer(output)), _clips(clipDirectory) {
   _groupVolumes.fill(1);
   if (!_mixer || _isLoopback) return;
-  _decoder = std::jthread([mixer = _mixer.get(), clips = _clips.ShortestFirst()](const std::stop_token& stop) {
-    for (ClipData* clip : clips) {
-      if (!stop.stop_requested()) clip->DecodeInto(*mixer);
-    }
-    // The samples were copied as they were uploaded, and would otherwise stay resident as holes in the heap.
-    malloc_trim(0);
-  });
+  // In slices of a quarter of a second of sound, which take a millisecond or two, so that a long tune does not hold up
+  // a frame where the decoding shares the main thread.
+  constexpr int kSliceFrames = kSampleRate / 4;
+  _decoder =
+      std::make_unique<BackgroundJob>([mixer = _mixer.get(), clips = _clips.ShortestFirst(), next = std::size_t{0},
+                                       decoder = std::shared_ptr<VorbisDecoder>()]() mutable {
+        if (next == clips.size()) return false;
+        if (!decoder) decoder = std::make_shared<VorbisDecoder>(clips[next]->file);
+        if (decoder->Decode(kSliceFrames)) return true;
+        const Pcm pcm = decoder->Take();
+        decoder.reset();
+        if (!pcm.samples.empty()) clips[next]->buffer = mixer->Upload(pcm.samples, pcm.channels);
+        if (++next < clips.size()) return true;
+#ifdef __GLIBC__
+        // The samples were copied as they were uploaded, and would otherwise stay resident as holes in the heap.
+        malloc_trim(0);
+#endif
+        return false;
+      });
 }
 
 void SoundDevice::Advance(double seconds) {

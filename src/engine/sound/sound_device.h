@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <memory>
 #include <span>
-#include <thread>
 #include <vector>
 
 #include "engine/sound/audio_clip.h"
 #include "engine/sound/clip_library.h"
 #include "engine/sound/sound_output.h"
+#include "engine/time/background_job.h"
 
 namespace brinewick {
 
@@ -18,7 +18,7 @@ class AudioSource;
 /// The clips, the listener and the mixer groups that all audio sources share. It must outlive its sources.
 class SoundDevice {
  public:
-  /// For speakers the clips are decoded on a thread of their own; a source started before its clip is ready joins in
+  /// For speakers the clips are decoded in the background; a source started before its clip is ready joins in
   /// at the position it has reached by then.
   SoundDevice(SoundOutput output, const std::filesystem::path& clipDirectory);
 
@@ -59,7 +59,7 @@ class SoundDevice {
   std::vector<float> _output;
   double _samplesOwed = 0;
   // Last, so that it has stopped before the clips and the mixer go.
-  std::jthread _decoder;
+  std::unique_ptr<BackgroundJob> _decoder;
 };
 
 }  // namespace brinewick

@@ -38,22 +38,45 @@ int ReadVorbisLength(const std::filesystem::path& file) {
   throw std::runtime_error("The sound " + file.string() + " is broken");
 }
 
-Pcm DecodeVorbis(const std::filesystem::path& file) {
+struct VorbisDecoder::Stream {
+  std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> vorbis{nullptr, stb_vorbis_close};
+};
+
+VorbisDecoder::VorbisDecoder(const std::filesystem::path& file) : _stream(std::make_unique<Stream>()) {
   // No clip of ours lasts ten minutes, so a file that says so is not believed.
   constexpr std::size_t kMostSamples = 600 * kSampleRate;
 
-  Pcm pcm;
-  const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> stream(
-      stb_vorbis_open_filename(file.c_str(), nullptr, nullptr), stb_vorbis_close);
-  if (!stream) return pcm;
+  _stream->vorbis.reset(stb_vorbis_open_filename(file.c_str(), nullptr, nullptr));
+  if (!_stream->vorbis) return;
   // Sized once, because a buffer that grows with a long tune leaves as much again behind in the heap.
-  pcm.channels = stb_vorbis_get_info(stream.get()).channels;
-  const auto length = std::min<std::size_t>(stb_vorbis_stream_length_in_samples(stream.get()), kMostSamples);
-  pcm.samples.resize(length * pcm.channels);
-  const int decoded = stb_vorbis_get_samples_short_interleaved(stream.get(), pcm.channels, pcm.samples.data(),
-                                                               static_cast<int>(pcm.samples.size()));
-  pcm.samples.resize(static_cast<std::size_t>(decoded) * pcm.channels);
-  return pcm;
+  _pcm.channels = stb_vorbis_get_info(_stream->vorbis.get()).channels;
+  const auto length = std::min<std::size_t>(stb_vorbis_stream_length_in_samples(_stream->vorbis.get()), kMostSamples);
+  _pcm.samples.resize(length * _pcm.channels);
+}
+
+VorbisDecoder::~VorbisDecoder() = default;
+
+bool VorbisDecoder::Decode(int frames) {
+  if (!_stream->vorbis) return false;
+  const std::size_t room = _pcm.samples.size() - _decoded;
+  const auto wanted = static_cast<int>(std::min(room, static_cast<std::size_t>(frames) * _pcm.channels));
+  if (wanted <= 0) return false;
+  const int decoded = stb_vorbis_get_samples_short_interleaved(_stream->vorbis.get(), _pcm.channels,
+                                                               _pcm.samples.data() + _decoded, wanted);
+  _decoded += static_cast<std::size_t>(decoded) * _pcm.channels;
+  return decoded > 0 && _decoded < _pcm.samples.size();
+}
+
+Pcm VorbisDecoder::Take() {
+  _pcm.samples.resize(_decoded);
+  return std::move(_pcm);
+}
+
+Pcm DecodeVorbis(const std::filesystem::path& file) {
+  VorbisDecoder decoder(file);
+  while (decoder.Decode(std::numeric_limits<int>::max() / 8)) {
+  }
+  return decoder.Take();
 }
 
 }  // namespace brinewick

@@ -46,6 +46,10 @@ std::filesystem::path UserDataDirectory(const char* name) {
 }
 
 std::filesystem::path InstalledContentDirectory() {
+#ifdef __EMSCRIPTEN__
+  // The site's package puts the content here.
+  return "/share/brinewick";
+#endif
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/brinewick";
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/storage/descriptor.h"
+#include "engine/storage/persistence.h"
 
 namespace brinewick {
 namespace {
@@ -46,7 +47,8 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
   if (file && TransferAll(write, file, bytes.data(), bytes.size()) && fsync(file.Number()) == 0 && file.Close() &&
       rename(temporary.c_str(), path.c_str()) == 0) {
     SyncDirectoryOf(path);
-    return true;
+    if (PersistWrites()) return true;
+    errno = ENOSPC;
   }
   const int reason = errno;
   unlink(temporary.c_str());

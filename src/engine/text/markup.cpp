@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/text/number_chars.h"
 #include "engine/text/utf8.h"
 
 namespace brinewick {
@@ -36,7 +37,7 @@ std::optional<float> ParseNumber(std::string_view text, std::string_view unit, f
   if (!text.ends_with(unit)) return {};
   const char* end = text.data() + text.size() - unit.size();
   float number = 0;
-  const auto result = std::from_chars(text.data(), end, number);
+  const auto result = FromChars(text.data(), end, number);
   if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number)) return {};
   return number * factor;
 }

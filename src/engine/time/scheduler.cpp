@@ -51,8 +51,8 @@ void Scheduler::StopAll(const Component& owner, Kind kind) {
 }
 
 void Scheduler::Resume(Task& task) {
-  const Routine::Coroutine coroutine = task.routine._coroutine;
-  Guarded([coroutine] { coroutine.resume(); });
+  Routine::Coroutine coroutine = task.routine._coroutine;
+  Guarded([coroutine]() mutable { coroutine.resume(); });
   const Wait wait = coroutine.promise().wait;
   task.stopped |= coroutine.done();
   task.waitsFor = wait.kind;

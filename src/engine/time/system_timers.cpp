@@ -12,7 +12,16 @@ constexpr std::int64_t kLongestWaitMs = 100LL * 366 * 86400 * 1000;
 
 }  // namespace
 
-SystemTimers::SystemTimers(const Clock& clock) : _clock(clock), _worker([this] { Run(); }) {}
+SystemTimers::SystemTimers(const Clock& clock) : _clock(clock) {
+  if constexpr (kHasThreads) {
+    _worker = std::thread([this] { Run(); });
+  } else {
+    BetweenFrames::Add(this, [this](BetweenFrames::SteadyClock::time_point) {
+      FireDue();
+      return true;
+    });
+  }
+}
 
 SystemTimers::~SystemTimers() {
   {
@@ -20,7 +29,8 @@ SystemTimers::~SystemTimers() {
     _ending = true;
   }
   _changed.notify_all();
-  _worker.join();
+  if (_worker.joinable()) _worker.join();
+  BetweenFrames::Remove(this);
 }
 
 TimerId SystemTimers::Start(std::int64_t milliseconds, std::function<void()> callback) {
@@ -40,9 +50,23 @@ void SystemTimers::Stop(TimerId id) {
 }
 
 void SystemTimers::WaitForDue() {
+  if constexpr (!kHasThreads) return FireDue();
   std::unique_lock lock(_mutex);
   if (IsAnyDue()) _changed.notify_all();
   _changed.wait(lock, [this] { return !_firing && !IsAnyDue(); });
+}
+
+void SystemTimers::FireDue() {
+  std::unique_lock lock(_mutex);
+  while (IsAnyDue()) {
+    const std::function<void()> callback = std::move(_timers.front().callback);
+    _timers.erase(_timers.begin());
+    _firing = true;
+    lock.unlock();
+    Guarded(callback);
+    lock.lock();
+    _firing = false;
+  }
 }
 
 void SystemTimers::Run() {

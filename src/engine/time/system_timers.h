@@ -7,13 +7,15 @@
 #include <thread>
 #include <vector>
 
+#include "engine/time/background_job.h"
 #include "engine/time/clock.h"
 
 namespace brinewick {
 
 using TimerId = std::uint64_t;
 
-/// One-shot timers on the wall clock. Their callbacks run on a worker thread, with no lock of this class held.
+/// One-shot timers on the wall clock. Their callbacks run on a worker thread, with no lock of this class held; without
+/// threads they run between frames.
 class SystemTimers {
  public:
   explicit SystemTimers(const Clock& clock);
@@ -33,6 +35,8 @@ class SystemTimers {
   };
 
   void Run();
+  /// Fires what is due, on the calling thread.
+  void FireDue();
   bool IsAnyDue() const { return !_timers.empty() && _timers.front().due <= _clock.Now(); }
 
   const Clock& _clock;

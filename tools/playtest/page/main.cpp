@@ -35,14 +35,19 @@ PageOptions Interpret(const Options& options) {
   return page;
 }
 
-/// Everything the page's commands reach. It lasts as long as the page, whose main loop may never return to `main`.
-struct Page {
+/// Everything the page's commands reach. The main loop owns it, and keeps it for as long as the page is open.
+class Page final : public Running {
+ public:
   explicit Page(const Options& options) : game(Interpret(options)) {}
+
+  Engine& GetEngine() override { return game.GetEngine(); }
+  Display& GetDisplay() override { return game.GetDisplay(); }
 
   Troubles troubles;
   PageGame game;
 };
 
+/// None until the game has started.
 Page* page = nullptr;
 
 json Answer(const char* line) {
@@ -85,8 +90,10 @@ int main(int argc, char** argv) {
   CLI11_PARSE(commandLine, argc, argv);
   Log::PrintFrom(LogType::Error);
   try {
-    page = new Page(options);
-    RunMainLoop(page->game.GetEngine(), page->game.GetDisplay());
+    auto running = std::make_unique<Page>(options);
+    page = running.get();
+    // In a browser it returns at once, and the game goes on.
+    RunMainLoop(std::move(running));
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "playtest_page: %s\n", failure.what());

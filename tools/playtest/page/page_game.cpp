@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/balance.h"
+#include "engine/time/background_job.h"
 
 namespace brinewick {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 constexpr float kFrameSeconds = 1.0F / 60;
 /// Timer events are handed out one a frame, and every boat, trap and notification may have one.
 constexpr int kCatchUpFrames = 2 * GorbTools::defMaxSystemSlots + 4;
+/// What each frame leaves to the work that threads would do elsewhere, as the main loop leaves it.
+constexpr auto kBetweenFrames = std::chrono::milliseconds(8);
 
 /// Before the game reads them.
 void StoreSettings(Host& host, const std::map<std::string, int>& settings) {
@@ -30,6 +33,8 @@ void PageGame::RunFrames(long count) {
   for (long frame = 0; frame < count; ++frame) {
     GetEngine().SetScreen(_display.GetScreen());
     GetEngine().RunFrame(kFrameSeconds);
+    // As the main loop does after each frame: where there are no threads, the timers and the decoding run here.
+    BetweenFrames::RunAll(std::chrono::steady_clock::now() + kBetweenFrames);
   }
 }
 

@@ -1,0 +1,25 @@
+# The libraries of the web build, under the names that the desktop's packages give them. Emscripten brings OpenAL
+# and WebGL; scripts/web-deps builds the rest, or links the header-only ones.
+
+function(brinewick_web_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 library "" "" "ARCHIVES;DEFINITIONS;OPTIONS")
+  add_library(${name} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(${name} SYSTEM INTERFACE ${BRINEWICK_WEB_DEPS}/include)
+  list(TRANSFORM library_ARCHIVES PREPEND ${BRINEWICK_WEB_DEPS}/lib/lib)
+  list(TRANSFORM library_ARCHIVES APPEND .a)
+  target_link_libraries(${name} INTERFACE ${library_ARCHIVES})
+  target_compile_definitions(${name} INTERFACE ${library_DEFINITIONS})
+  target_link_options(${name} INTERFACE ${library_OPTIONS})
+endfunction()
+
+brinewick_web_library(fmt::fmt DEFINITIONS FMT_HEADER_ONLY)
+brinewick_web_library(nlohmann_json::nlohmann_json)
+brinewick_web_library(CLI11::CLI11)
+brinewick_web_library(ZLIB::ZLIB ARCHIVES z)
+brinewick_web_library(PNG::PNG ARCHIVES png z)
+brinewick_web_library(PkgConfig::STB ARCHIVES stb_vorbis)
+brinewick_web_library(Threads::Threads)
+brinewick_web_library(PkgConfig::SDL2 ARCHIVES SDL2)
+target_include_directories(PkgConfig::SDL2 BEFORE INTERFACE ${BRINEWICK_WEB_DEPS}/include/SDL2)
+brinewick_web_library(PkgConfig::GLES OPTIONS -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+brinewick_web_library(PkgConfig::OPENAL OPTIONS -lopenal)

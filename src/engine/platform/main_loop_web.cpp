@@ -1,0 +1,82 @@
+#include "engine/platform/main_loop.h"
+
+// A browser's loop: the page calls a frame at each of its repaints, and the game must return to it in between.
+#ifdef __EMSCRIPTEN__
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "engine/platform/display.h"
+#include "engine/platform/page.h"
+#include "engine/platform/window_events.h"
+#include "engine/time/background_job.h"
+
+namespace brinewick {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// What a frame leaves to the work that threads would do elsewhere: decoding sounds, timers, the ad service.
+constexpr auto kBetweenFramesShare = std::chrono::milliseconds(8);
+
+struct WebLoop {
+  std::unique_ptr<Running> running;
+  WindowEvents events;
+  SteadyClock::time_point lastFrame = SteadyClock::now();
+};
+
+/// The page tells of its being hidden and shown itself, at once; SDL's word for it comes only with the next frame.
+bool IsVisibility(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return true;
+    default: return false;
+  }
+}
+
+void RunFrame(void* argument) {
+  auto& loop = *static_cast<WebLoop*>(argument);
+  Engine& engine = loop.running->GetEngine();
+  Display& display = loop.running->GetDisplay();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (!IsVisibility(event)) loop.events.Handle(event);
+  }
+  const auto now = SteadyClock::now();
+  const float seconds = std::chrono::duration<float>(now - loop.lastFrame).count();
+  loop.lastFrame = now;
+  if (engine.IsPaused()) return;
+  try {
+    engine.SetScreen(display.GetScreen());
+    engine.RunFrame(seconds);
+    page::FollowTextField();
+    display.Draw(display.Prepare(engine));
+    display.GetWindow().Present();
+    BetweenFrames::RunAll(SteadyClock::now() + kBetweenFramesShare);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "brinewick: %s\n", failure.what());
+    emscripten_cancel_main_loop();
+  }
+}
+
+}  // namespace
+
+void RunMainLoop(std::unique_ptr<Running> running) {
+  Engine& engine = running->GetEngine();
+  const Window& window = running->GetDisplay().GetWindow();
+  page::Attach(engine);
+  // Kept for as long as the page is open: nothing comes after the last frame.
+  auto* loop = new WebLoop{std::move(running), WindowEvents(engine, window)};
+  emscripten_set_main_loop_arg(RunFrame, loop, 0, false);
+}
+
+}  // namespace brinewick
+
+#endif

@@ -1,0 +1,100 @@
+#include "engine/platform/page.h"
+
+#ifdef __EMSCRIPTEN__
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/storage/persistence.h"
+#include "engine/text/text_field.h"
+
+// In page_library.js.
+extern "C" {
+void brinewick_page_attach();
+void brinewick_page_safe_area(float* insets);
+void brinewick_page_begin_text(const char* text);
+void brinewick_page_show_text(const char* text);
+void brinewick_page_end_text();
+}
+
+namespace brinewick::page {
+namespace {
+
+Engine* attached = nullptr;
+bool keyboardUp = false;
+
+/// Hiding the page is the game's pause: the same path as a minimised window on the desktop.
+EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* change, void*) {
+  if (attached) Guarded([&] { attached->SetPaused(change->hidden); });
+  if (change->hidden) PersistWrites();
+  return EM_FALSE;
+}
+
+std::ptrdiff_t CharacterCount(std::string_view utf8) {
+  std::ptrdiff_t count = 0;
+  for (const char byte : utf8) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  return count;
+}
+
+}  // namespace
+
+void Attach(Engine& engine) {
+  attached = &engine;
+  brinewick_page_attach();
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
+}
+
+SafeInsets SafeArea() {
+  float insets[4] = {};
+  brinewick_page_safe_area(insets);
+  return {insets[0], insets[1], insets[2], insets[3]};
+}
+
+void FollowTextField() {
+  const TextField* field = TextField::Focused();
+  if (field && !keyboardUp) brinewick_page_begin_text(field->GetText().c_str());
+  if (!field && keyboardUp) brinewick_page_end_text();
+  keyboardUp = field != nullptr;
+}
+
+}  // namespace brinewick::page
+
+using brinewick::Key;
+using brinewick::TextField;
+
+/// The text box holds what the player typed. It reaches the field as the same keys and typing as on the desktop, so
+/// that the field's limit and filter hold; then the box shows what the field kept.
+extern "C" EMSCRIPTEN_KEEPALIVE void brinewick_page_text_changed(const char* value) {
+  TextField* field = TextField::Focused();
+  if (!field || !brinewick::page::attached) return;
+  auto& input = brinewick::page::attached->input;
+  const std::ptrdiff_t typed = brinewick::page::CharacterCount(field->GetText());
+  brinewick::Guarded([&input, typed, value] {
+    input.OnKeyPressed.Invoke(Key::End);
+    for (std::ptrdiff_t i = 0; i < typed; ++i) input.OnKeyPressed.Invoke(Key::Backspace);
+    input.OnTextTyped.Invoke(value);
+  });
+  if (TextField::Focused() == field) brinewick_page_show_text(field->GetText().c_str());
+}
+
+/// Enter, Escape or leaving the box.
+extern "C" EMSCRIPTEN_KEEPALIVE void brinewick_page_text_ended(int escaped) {
+  if (!TextField::Focused() || !brinewick::page::attached) return;
+  brinewick::Guarded([&] { brinewick::page::attached->input.OnKeyPressed.Invoke(escaped ? Key::Escape : Key::Enter); });
+}
+
+#else
+
+namespace brinewick::page {
+
+void Attach(Engine&) {}
+SafeInsets SafeArea() { return {}; }
+void FollowTextField() {}
+
+}  // namespace brinewick::page
+
+#endif
