@@ -10,7 +10,7 @@ set(library ${PROJECT_SOURCE_DIR}/src/engine/platform/page_library.js)
 # preloaded package, which the page's loading bar follows, cached by the browser and by the page's service worker.
 set_target_properties(brinewick PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${BRINEWICK_SITE_DIR} SUFFIX .js)
 target_link_options(brinewick PRIVATE
-  -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAXIMUM_MEMORY=1GB -sTOTAL_STACK=1MB
+  -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB -sMAXIMUM_MEMORY=1GB -sTOTAL_STACK=1MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=ccall -lidbfs.js --js-library ${library}
   "SHELL:--preload-file ${BRINEWICK_BAKED_CONTENT}@/share/brinewick"
   "SHELL:--exclude-file ${BRINEWICK_BAKED_CONTENT}/licences")

@@ -6,10 +6,12 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 #include "engine/engine.h"
+#include "engine/host.h"
 #include "engine/platform/display.h"
 #include "engine/platform/page.h"
 #include "engine/platform/window_events.h"
@@ -50,9 +52,16 @@ void RunFrame(void* argument) {
     if (!IsVisibility(event)) loop.events.Handle(event);
   }
   const auto now = SteadyClock::now();
+  if (engine.IsPaused()) {
+    loop.lastFrame = now;
+    return;
+  }
+  // A screen that repaints faster than the host's rate skips repaints, as the desktop's loop sleeps; a little early is
+  // still on time, since repaints come at the screen's own steps.
+  const auto period = SteadyClock::duration(std::chrono::seconds(1)) / std::max(Host::Get().targetFrameRate, 1);
+  if (now - loop.lastFrame < period * 3 / 4) return;
   const float seconds = std::chrono::duration<float>(now - loop.lastFrame).count();
   loop.lastFrame = now;
-  if (engine.IsPaused()) return;
   try {
     engine.SetScreen(display.GetScreen());
     engine.RunFrame(seconds);

@@ -97,7 +97,8 @@ var BrinewickPage = {
         if (audio.state !== 'running') audio.resume();
       });
     };
-    ['pointerdown', 'touchstart', 'touchend', 'mousedown', 'keydown'].forEach(function(type) {
+    // Only these count as the player's answer: a finger's lifting, a mouse's press and a key.
+    ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function(type) {
       window.addEventListener(type, wake, {capture: true, passive: true});
     });
     document.addEventListener('visibilitychange', function() {
