@@ -90,8 +90,17 @@ async function measure() {
     figures.longest_frame_ms = Math.max(...after.map(([, length]) => length));
     const game = new Game(tab);
 
+    // At rest once the decoding is over: what is in use has not changed for three seconds.
+    let inUse = (await game.send('heap')).in_use_bytes;
+    for (let unchanged = 0, tries = 0; unchanged < 6 && tries < 60; ++tries) {
+      await tab.page.waitForTimeout(500);
+      const now = (await game.send('heap')).in_use_bytes;
+      unchanged = now === inUse ? unchanged + 1 : 0;
+      inUse = now;
+    }
+    figures.heap_at_rest_mb = inUse / kMegabyte;
+    // The heap only grows, so its size is its peak.
     figures.heap_peak_mb = (await tab.page.evaluate(() => Module.HEAPU8.buffer.byteLength)) / kMegabyte;
-    figures.heap_at_rest_mb = (await game.send('heap')).in_use_bytes / kMegabyte;
 
     figures.update_ms = (await game.send('bench 300')).update_ms;
     await tab.cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
