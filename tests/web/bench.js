@@ -102,9 +102,9 @@ async function measure() {
     // The heap only grows, so its size is its peak.
     figures.heap_peak_mb = (await tab.page.evaluate(() => Module.HEAPU8.buffer.byteLength)) / kMegabyte;
 
-    figures.update_ms = (await game.send('bench 300')).update_ms;
+    figures.update_ms = (await game.send('bench 300')).update_mean_ms;
     await tab.cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
-    figures.update_ms_cpu_4x = (await game.send('bench 120')).update_ms;
+    figures.update_ms_cpu_4x = (await game.send('bench 120')).update_mean_ms;
     await tab.cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
   } finally {
     await browser.discard();

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "playtest/frame_cost.h"
 #include "playtest/measuring/heap.h"
+#include "playtest/measuring/timing.h"
 #include "playtest/page/page_game.h"
 #include "playtest/sight.h"
 #include "playtest/state/state_dump.h"
@@ -66,8 +67,20 @@ void Find(Call& call) {
 }
 
 void Bench(Call& call) {
-  const FrameCost cost = MeasureFrames(call.game.GetEngine(), call.game.GetDisplay(), call.Next<long>());
+  const long frames = std::max(call.Next<long>(), 1L);
+  Engine& engine = call.game.GetEngine();
+  Display& display = call.game.GetDisplay();
+  const FrameCost cost = MeasureFrames(engine, display, frames);
+  // A browser's clock counts in tenths of a millisecond, which is coarser than one frame's update: the mean over them
+  // all is not.
+  const double updating = Milliseconds([&] {
+    for (long frame = 0; frame < frames; ++frame) {
+      engine.RunFrame(PageGame::kFrameSeconds);
+      display.Prepare(engine);
+    }
+  });
   call.answer = {{"update_ms", cost.updateMs},
+                 {"update_mean_ms", updating / static_cast<double>(frames)},
                  {"frame_ms", cost.frameMs},
                  {"draw_calls", std::lround(cost.drawCalls)},
                  {"allocations", std::lround(cost.allocations)}};

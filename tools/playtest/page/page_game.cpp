@@ -8,7 +8,6 @@
 namespace brinewick {
 namespace {
 
-constexpr float kFrameSeconds = 1.0F / 60;
 /// Timer events are handed out one a frame, and every boat, trap and notification may have one.
 constexpr int kCatchUpFrames = 2 * GorbTools::defMaxSystemSlots + 4;
 /// What each frame leaves to the work that threads would do elsewhere, as the main loop leaves it.

@@ -21,6 +21,8 @@ struct PageOptions {
 /// on. Its fingers and keys come from the window alone: nothing here presses for the player.
 class PageGame {
  public:
+  static constexpr float kFrameSeconds = 1.0F / 60;
+
   explicit PageGame(const PageOptions& options);
 
   Engine& GetEngine() { return _game.GetEngine(); }
