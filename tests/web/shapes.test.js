@@ -9,7 +9,15 @@ const {Game} = require('./support/game');
 const {shotFolder, withSite} = require('./support/site');
 
 const kShapes = [
-  {name: 'phone-390x844', width: 390, height: 844, scale: 3, insets: {top: 47, bottom: 34, left: 0, right: 0}},
+  {
+    name: 'phone-390x844',
+    width: 390,
+    height: 844,
+    scale: 3,
+    insets: {top: 47, bottom: 34, left: 0, right: 0},
+    // Reported, not yet failing the run.
+    blackTodo: 'the extra height of a phone taller than 9:16 is still black',
+  },
   {name: 'small-360x640', width: 360, height: 640, scale: 2},
   {name: 'tablet-768x1024', width: 768, height: 1024, scale: 2, touch: false},
   {
@@ -20,6 +28,8 @@ const kShapes = [
     insets: {top: 0, bottom: 21, left: 47, right: 47},
     // Reported, not yet failing the run: the engine keeps clear of the insets only in portrait so far.
     todo: 'the menu bar\'s labels lie under a landscape phone\'s home bar',
+    // A landscape screen has bars beside the game, not above and below it.
+    barsBeside: true,
   },
 ];
 
@@ -67,5 +77,36 @@ for (const shape of kShapes) {
       assert.equal(canvas.height, Math.round(shape.height * shape.scale));
       assert.ok(!canvas.scrolls, 'the page does not scroll');
       assert.deepEqual(problems, []);
+    }));
+}
+
+/// Whether the picture's top and bottom rows are black all across, as bars would be.
+async function blackBands(page, picture) {
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const black = (y) => {
+      const row = context.getImageData(0, y, image.width, 1).data;
+      for (let at = 0; at < row.length; at += 4) if (row[at] + row[at + 1] + row[at + 2] > 24) return false;
+      return true;
+    };
+    return {top: black(1), bottom: black(image.height - 2)};
+  }, picture.toString('base64'));
+}
+
+for (const shape of kShapes.filter((each) => !each.barsBeside)) {
+  test(`the scene's own art fills the height at ${shape.name}`, {timeout: 5 * 60 * 1000, todo: shape.blackTodo}, () =>
+    withSite(async ({server, browser}) => {
+      const tab = await browser.open(shape);
+      const game = await Game.open(tab, server.address);
+      const seen = {docks: await blackBands(tab.page, await tab.page.screenshot())};
+      await game.tap('BoatSlot0/RaidBtn', 1);
+      await game.tap('World_0/SelectBtn', 1);
+      seen.crew = await blackBands(tab.page, await tab.page.screenshot());
+      assert.deepEqual(seen, {docks: {top: false, bottom: false}, crew: {top: false, bottom: false}});
     }));
 }
