@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <malloc.h>
 
 #include <string>
 
@@ -25,7 +26,8 @@ namespace brinewick::page {
 namespace {
 
 Engine* attached = nullptr;
-bool keyboardUp = false;
+/// The field that the text box last followed; only compared, never followed itself.
+const TextField* followed = nullptr;
 
 /// Hiding the page is the game's pause: the same path as a minimised window on the desktop.
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* change, void*) {
@@ -56,9 +58,13 @@ SafeInsets SafeArea() {
 
 void FollowTextField() {
   const TextField* field = TextField::Focused();
-  if (field && !keyboardUp) brinewick_page_begin_text(field->GetText().c_str());
-  if (!field && keyboardUp) brinewick_page_end_text();
-  keyboardUp = field != nullptr;
+  if (field == followed) return;
+  if (field) {
+    brinewick_page_begin_text(field->GetText().c_str());
+  } else {
+    brinewick_page_end_text();
+  }
+  followed = field;
 }
 
 }  // namespace brinewick::page
@@ -80,6 +86,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void brinewick_page_text_changed(const char* val
   });
   if (TextField::Focused() == field) brinewick_page_show_text(field->GetText().c_str());
 }
+
+/// For the benchmarks: the bytes of the heap in use now. A page's memory only grows, so its size is the peak.
+extern "C" EMSCRIPTEN_KEEPALIVE std::size_t brinewick_page_heap_in_use() { return mallinfo().uordblks; }
 
 /// Enter, Escape or leaving the box.
 extern "C" EMSCRIPTEN_KEEPALIVE void brinewick_page_text_ended(int escaped) {

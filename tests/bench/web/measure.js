@@ -1,5 +1,5 @@
 // Measures the web build in headless Chromium at a phone's shape: the site's size, the time from navigation to the
-// docks' first frame on loopback, the wasm heap, and the time a frame takes at rest, also with the processor slowed
+// docks' first frame on loopback, the wasm heap at its peak and in use at rest, and the time a frame takes at rest, also with the processor slowed
 // down four times. Prints one line of JSON; takes pictures when BRINEWICK_SHOTS names a folder.
 //   usage: node tests/bench/web/measure.js [SITE]   (playwright-core must be on NODE_PATH)
 'use strict';
@@ -91,11 +91,14 @@ async function touch(cdp, x, y) {
   await page.goto(address);
   await page.waitForFunction(() => window.brinewickFrames.length > 0, null, {timeout: 60000});
   const firstFrameMs = await page.evaluate(() => window.brinewickFrames[0][0] + window.brinewickFrames[0][1]);
-  await page.waitForTimeout(6000);
+  // By then the sounds have been decoded, between frames, and the docks are at rest.
+  await page.waitForTimeout(15000);
   if (shots) await page.screenshot({path: path.join(shots, 'docks.png')});
   const startup = await page.evaluate(() => {
     const frames = window.brinewickFrames.slice(1).map((frame) => frame[1]);
-    return {frames: frames.length, longest: Math.max(...frames), heapMb: HEAP8.length / 1048576};
+    const longest = Math.max(...frames);
+    return {frames: frames.length, longest, longestAtMs: Math.round(window.brinewickFrames[frames.indexOf(longest) + 1][0]), heapMb: HEAP8.length / 1048576,
+      inUseMb: Module._brinewick_page_heap_in_use() / 1048576};
   });
   const rest = await frameTimes(page, 120);
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
@@ -113,7 +116,9 @@ async function touch(cdp, x, y) {
     first_frame_ms: Math.round(firstFrameMs),
     navigation_to_ready_ms: Date.now() - navigated,
     longest_frame_after_first_ms: +startup.longest.toFixed(1),
-    wasm_heap_mb: startup.heapMb,
+    longest_frame_at_ms: startup.longestAtMs,
+    wasm_heap_peak_mb: startup.heapMb,
+    wasm_heap_at_rest_mb: +startup.inUseMb.toFixed(1),
     frame_ms_at_rest: +rest.median.toFixed(2),
     frame_ms_at_rest_cpu_4x: +slowed.median.toFixed(2),
     errors: said.filter((line) => /error|abort|exception/i.test(line)),
