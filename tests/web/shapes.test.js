@@ -110,3 +110,24 @@ for (const shape of kShapes.filter((each) => !each.barsBeside)) {
       assert.deepEqual(seen, {docks: {top: false, bottom: false}, crew: {top: false, bottom: false}});
     }));
 }
+
+test('the canvas follows the phone as it turns, and a touch still lands where it is aimed', {timeout: 5 * 60 * 1000}, () =>
+  withSite(async ({server, browser}) => {
+    const tab = await browser.open({width: 390, height: 844, scale: 3});
+    const game = await Game.open(tab, server.address);
+    for (const [width, height] of [[844, 390], [390, 844]]) {
+      await tab.cdp.send('Emulation.setDeviceMetricsOverride', {
+        width,
+        height,
+        deviceScaleFactor: 3,
+        mobile: true,
+        screenOrientation: width > height ? {type: 'landscapePrimary', angle: 90} : {type: 'portraitPrimary', angle: 0},
+      });
+      await game.frames(4);
+      await game.wait(0.5);
+      const canvas = await tab.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+      assert.deepEqual(canvas, [width * 3, height * 3], `the canvas at ${width}x${height}`);
+    }
+    await game.tap('BoatSlot0/RaidBtn', 1);
+    assert.ok((await game.screen()).map, 'a tap after two turns opens the map');
+  }));
