@@ -7,7 +7,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # The build tree is laid out like an installation, so the game finds its content the same way in both.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-set(BRINEWICK_CONTENT_DIR ${PROJECT_BINARY_DIR}/share/brinewick)
+set(BRINEWICK_CONTENT_DIR ${PROJECT_BINARY_DIR}/share/games/brinewick)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 # Prices and loot are rounded from single-precision steps, which a fused multiply-add would change.

@@ -2,7 +2,7 @@
 
 set(BRINEWICK_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 # The content is baked by the native build's tools (scripts/build web builds its target `content` first).
-set(BRINEWICK_BAKED_CONTENT ${PROJECT_SOURCE_DIR}/build/release/share/brinewick
+set(BRINEWICK_BAKED_CONTENT ${PROJECT_SOURCE_DIR}/build/release/share/games/brinewick
     CACHE PATH "The baked content to put in the site")
 set(library ${PROJECT_SOURCE_DIR}/src/engine/platform/page_library.js)
 
@@ -12,7 +12,7 @@ set_target_properties(brinewick PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${BRINEWICK_
 target_link_options(brinewick PRIVATE
   -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB -sMAXIMUM_MEMORY=1GB -sTOTAL_STACK=1MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=ccall -lidbfs.js --js-library ${library}
-  "SHELL:--preload-file ${BRINEWICK_BAKED_CONTENT}@/share/brinewick"
+  "SHELL:--preload-file ${BRINEWICK_BAKED_CONTENT}@/share/games/brinewick"
   "SHELL:--exclude-file ${BRINEWICK_BAKED_CONTENT}/licences")
 set_property(TARGET brinewick APPEND PROPERTY LINK_DEPENDS ${library})
 

@@ -68,6 +68,10 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const CLI::Success& answered) {
     return commandLine.exit(answered);
+  } catch (const CLI::ParseError& wrong) {
+    // In one line, like every other reason not to start.
+    std::fprintf(stderr, "brinewick: %s. Try brinewick --help.\n", wrong.what());
+    return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "brinewick: %s\n", failure.what());
     return EXIT_FAILURE;

@@ -5,16 +5,16 @@
 namespace brinewick {
 namespace {
 
-constexpr Vec2 kSize{21, 4.4F};
-/// Just below the gold and the gems.
-constexpr float kShownY = 14.6F;
+/// Between the gold and the gems, and above the elder's speech, clear of the notifications at either edge.
+constexpr Vec2 kSize{15.6F, 2.75F};
+constexpr float kShownY = 16.6F;
 constexpr float kHiddenY = 24;
 constexpr Sorting kOnTop{SortingLayer::Service, 0};
-constexpr float kBadge = 2.3F;
+constexpr float kBadge = 1.8F;
 constexpr float kBadgeScale = 2;
-constexpr float kBadgeX = -kSize.x / 2 + 1.8F;
-constexpr float kTextLeft = kBadgeX + kBadge / 2 + 0.7F;
-constexpr float kTextRight = kSize.x / 2 - 0.8F;
+constexpr float kBadgeX = -kSize.x / 2 + 1.4F;
+constexpr float kTextLeft = kBadgeX + kBadge / 2 + 0.5F;
+constexpr float kTextRight = kSize.x / 2 - 0.5F;
 
 }  // namespace
 
@@ -38,8 +38,8 @@ void MakeSaveNotice(Node& parent) {
     notice.tick = &AddSprite(notice.badge->GetNode(), "Tick", GetSprite("GlyphCheck"), {}, 3);
     CentreDrawing(notice.tick->GetNode(), {}, 1, drawn.x * 0.6F);
     notice.message =
-        &AddLabel(banner, "Message", "", {(kTextLeft + kTextRight) / 2, 0}, {kTextRight - kTextLeft, kSize.y - 0.9F}, 2,
-                  {.size = fonts::kBody, .align = Align::Left});
+        &AddLabel(banner, "Message", "", {(kTextLeft + kTextRight) / 2, 0}, {kTextRight - kTextLeft, kSize.y - 0.4F}, 2,
+                  {.size = fonts::kSmall, .align = Align::Left});
     // A tap anywhere on it puts it away.
     plate.GetNode().Add<GameButton>().OverrideCallback([&notice] { notice.Dismiss(); });
   });

@@ -151,8 +151,12 @@ bool GameManager::TryRedeemAchievement(const AchievementPtr& item, bool forceRed
 void GameManager::PayAchievement(const AchievementItem& item) {
   const LootType type = item.rewardType;
   if (GorbTools::IsFoodLoot(type)) {
-    AddToStackOrCreateFood(Food({}, item.rewardItem, item.rewardAmount), true);
-    gameData.AddToFoodSighted(item.rewardItem);
+    // An earned reward may fill the larder beyond its size, rather than be lost.
+    if (AddToStackOrCreateFood(Food({}, item.rewardItem, item.rewardAmount), true) > 0) {
+      Log::Error("Failed to add all food stacks for claimed achievement");
+    } else {
+      gameData.AddToFoodSighted(item.rewardItem);
+    }
   } else if (type == LootType::Gold) {
     AddGold(item.rewardAmount);
   } else if (type == LootType::Gems) {
@@ -164,7 +168,9 @@ void GameManager::PayAchievement(const AchievementItem& item) {
 
 void GameManager::SaveAchievementProgression() {
   Log::Info("Saving achievements to disk");
-  Host::Get().settings.SetString(kListKey, ObjectListToBlob(achievementList));
+  const std::string blob = ObjectListToBlob(achievementList);
+  if (blob.empty()) Log::Error("achievment blob is null or empty!");
+  Host::Get().settings.SetString(kListKey, blob);
   SaveSettings();
 }
 

@@ -128,7 +128,9 @@ void GameManager::PayDailyFood(DailyRewardItem& reward, int energy) {
   const int unitEnergy = std::max(1, foodReference.at(code).energyValue);
   const int units = GorbTools::RoundToInt(static_cast<float>(energy) / static_cast<float>(unitEnergy));
   const auto food = std::make_shared<Food>(Guid::New(), code, units);
-  AddToStackOrCreateFood(*food, true);
+  if (AddToStackOrCreateFood(*food, true) > 0) {
+    Log::Warning("Failed to add all daily reward stacks while allowing for storage overcap.");
+  }
   gameData.AddToFoodSighted(code);
   reward.itemRef = food;
 }

@@ -325,6 +325,8 @@ class GameManager : public Catalogue {
   int _openActions = 0;
   bool _stateUnsaved = false;
   bool _settingsUnsaved = false;
+  /// The daily slot counts down to the next reward, rather than offering today's.
+  bool _dailyCountdownRunning = false;
 };
 
 }  // namespace brinewick

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "core/gorb_tools.h"
 #include "core/village_screen.h"
@@ -144,7 +146,12 @@ bool GameManager::TryBuyFoodStack(const Food& food, bool isPromo, bool free) {
   const int price = free ? 0 : GorbTools::PromoPrice(GorbTools::GetGoldToBuyFoodStack(food), isPromo);
   if (gameData.gold < price || !EnoughSpaceToAddFood(food)) return false;
   const Action action(*this);
-  AddToStackOrCreateFood(food, false);
+  if (const int left = AddToStackOrCreateFood(food, false); left > 0) {
+    // Only what found room is paid for.
+    AddGold(-(price / std::max(food.stack, 1)) * (food.stack - left));
+    Log::Warning("Couldn't add all of the stacks");
+    return false;
+  }
   AddGold(-price);
   Log::Info("buy food success");
   gameData.AddToFoodSighted(food.SKUcode);

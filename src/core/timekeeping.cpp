@@ -91,15 +91,15 @@ void GameManager::ResumeNotifications() {
   } else {
     OnRewardedMenuAdCountdownFinished();
   }
-  if (IsCurDailyRedeemed()) {
-    ResumeCountdown(DailyRewardTimerKey, EventType::DailyRewardReady, SecsToNextDay());
-  } else {
-    OnDailyRewardCountdownFinished();
-  }
+  if (IsCurDailyRedeemed()) return ResumeCountdown(DailyRewardTimerKey, EventType::DailyRewardReady, SecsToNextDay());
+  // A reward that the slot already offered is left as it stands. A countdown that ran out while the game was away has
+  // lost its timer, so it announces the new reward now, as it would have at midnight.
+  if (_dailyCountdownRunning) OnDailyRewardCountdownFinished();
 }
 
 void GameManager::ResumeCountdown(Guid key, EventType type, std::int64_t secs) {
   _timers->AddNewEventTimer(secs, key, type);
+  if (type == EventType::DailyRewardReady) _dailyCountdownRunning = true;
   if (VillageScreen* village = Village()) village->UpdatePermanentNotifsCountdown(type, secs);
 }
 
@@ -131,6 +131,7 @@ void GameManager::OnDailyRewardCountdownFinished() { SetDailyRewardPopupNotif();
 void GameManager::SetDailyRewardPopupNotif() {
   RollDailyRewardIfDue();
   const int secs = IsCurDailyRedeemed() ? SecsToNextDay() : 0;
+  _dailyCountdownRunning = secs > 0;
   if (secs > 0) _timers->AddNewEventTimer(secs, DailyRewardTimerKey, EventType::DailyRewardReady);
   if (VillageScreen* village = Village()) village->SetDailyNotifSlot(secs);
 }

@@ -85,7 +85,7 @@ void Engine::DestroyNow(Node& node) {
 }
 
 void Engine::SetScreen(Screen screen) {
-  if (screen.pixelSize == _screen.pixelSize) return;
+  if (screen == _screen) return;
   _screen = screen;
   Guarded([this] { OnScreenResized.Invoke(); });
 }

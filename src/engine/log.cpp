@@ -20,6 +20,7 @@ struct LogState {
   std::mutex mutex;
   std::vector<Log::Hook*> hooks;
   LogType printedLevel = LogType::Warning;
+  bool printing = true;
 };
 
 /// Never destroyed, so that other statics can still log as they go.
@@ -57,8 +58,8 @@ Log::Hook::~Hook() {
 void Log::Write(LogType type, std::string text) {
   const LogEntry entry{type, std::move(text), type >= LogType::Error ? StackTrace() : ""};
   const std::scoped_lock lock(State().mutex);
-  if (type >= State().printedLevel) {
-    std::fprintf(stderr, "%s: %s\n", kLevelNames[static_cast<std::size_t>(type)], entry.text.c_str());
+  if (State().printing && type >= State().printedLevel) {
+    std::fprintf(stderr, "%s: %s\n", Name(type), entry.text.c_str());
   }
   for (const Hook* hook : State().hooks) hook->_listener(entry);
 }
@@ -66,6 +67,14 @@ void Log::Write(LogType type, std::string text) {
 void Log::PrintFrom(LogType level) {
   const std::scoped_lock lock(State().mutex);
   State().printedLevel = level;
+  State().printing = true;
 }
+
+void Log::PrintNothing() {
+  const std::scoped_lock lock(State().mutex);
+  State().printing = false;
+}
+
+const char* Name(LogType type) { return kLevelNames[static_cast<std::size_t>(type)]; }
 
 }  // namespace brinewick

@@ -51,7 +51,12 @@ class Log {
 
   /// Entries below this level reach the hooks only. Warnings and worse are printed unless told otherwise.
   static void PrintFrom(LogType level);
+  /// Every entry reaches the hooks only, until the next PrintFrom.
+  static void PrintNothing();
 };
+
+/// "info", "warning", "error" or "exception", as a printed entry begins.
+const char* Name(LogType type);
 
 /// Runs a callback of the game; an exception that leaves it is logged and the frame goes on.
 template <typename Callback>

@@ -126,6 +126,7 @@ struct InterfaceSprites {
   BRINEWICK_SPRITE(TrapNotificationIcon);
   BRINEWICK_SPRITE(EventNotificationIcon);
   BRINEWICK_SPRITE(NotificationBg);
+  BRINEWICK_SPRITE(NotificationBgWhole);
   BRINEWICK_SPRITE(GenericGorb);
   BRINEWICK_SPRITE(GorbSilhouette);
 #undef BRINEWICK_SPRITE

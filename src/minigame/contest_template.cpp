@@ -57,7 +57,7 @@ void AddSounds(DrinkingContestGame& game, ContestChallenges& challenges) {
 void BuildContestScene(Node& root) {
   AddContestMusic(root);
   UnpauseWhenLoaded(root);
-  root.AddChild("Camera").Add<Camera>(palette::kInk);
+  root.AddChild("Camera").Add<Camera>();
 
   auto& challenges = root.Add<ContestChallenges>();
   DrinkingContestGame& game = AddGame(root, challenges);

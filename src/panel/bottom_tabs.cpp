@@ -1,4 +1,5 @@
 #include "core/lists.h"
+#include "engine/log.h"
 #include "panel/gorb_panel_handler.h"
 #include "panel/screens/trapper_main_handler.h"
 
@@ -77,6 +78,7 @@ void GorbPanelHandler::SetBottomAreaTabs() {
   for (const IconTab& tab : bottomTabs) Show(*tab.bg, false);
   if (foods) UpdateBottomCarouselTabs();
   if (cosmetics) SetCosmeticTabs();
+  Log::Info("tab mode: {}", NameOf(curMode));
 }
 
 void GorbPanelHandler::UpdateBottomCarouselTabs() {
@@ -91,16 +93,21 @@ void GorbPanelHandler::UpdateBottomCarouselTabs() {
   }
 }
 
-void GorbPanelHandler::SetCosmeticTabs() {
+const Sprite* GorbPanelHandler::CosmeticTabIcon(CosmeticType type, bool selected) {
   const std::array on{Art().GorbHouseHeadTabOn, Art().GorbHouseBodyTabOn, Art().GorbHouseLegsTabOn,
                       Art().GorbHouseMiscTabOn, Art().BoatBodyTabOn,      Art().BoatSailTabOn};
   const std::array off{Art().GorbHouseHeadTabOff, Art().GorbHouseBodyTabOff, Art().GorbHouseLegsTabOff,
                        Art().GorbHouseMiscTabOff, Art().BoatBodyTabOff,      Art().BoatSailTabOff};
+  const auto index = static_cast<size_t>(type);
+  return index < on.size() ? (selected ? on : off)[index] : nullptr;
+}
+
+void GorbPanelHandler::SetCosmeticTabs() {
   const int first = static_cast<int>(FirstCosmeticTab(_curItemType));
   const int count = _curItemType == ItemType::BoatCosmetic ? 2 : 4;
   for (int type = first; type < first + count; ++type) {
     const bool selected = type == static_cast<int>(curCosmeticTab);
-    ShowTab(bottomTabs[type - first], selected ? on[type] : off[type], selected);
+    ShowTab(bottomTabs[type - first], CosmeticTabIcon(static_cast<CosmeticType>(type), selected), selected);
   }
 }
 
@@ -115,7 +122,9 @@ void GorbPanelHandler::OnBottomTabPressed(int tab) {
 
 void GorbPanelHandler::OnFoodTabPressed(int tab) {
   const int count = static_cast<int>(foodTabsCarousel.size());
-  if (count == 0 || tab == curFoodTab) return;
+  if (count == 0) return;
+  Log::Info("bottom tab pressed: {}, Prev food selected selected: {}", tab, NameOf(CurFoodType()));
+  if (tab == curFoodTab) return;
   const bool isArrow = tab == kLeftArrow || tab == kRightArrow;
   const bool accepted = isArrow ? count >= kFoodTabs : tab - kFirstFoodTab < count;
   PanelClickSound(accepted);

@@ -253,6 +253,9 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   Node* BottomCarouselDotsGroup = nullptr;
   /// The dots and the two arrows.
   Node* pageButtons = nullptr;
+  /// What an empty cosmetics tab shows in place of its slots: the kind's picture on a plate.
+  Node* emptyGridPicture = nullptr;
+  SpriteRenderer* emptyGridIcon = nullptr;
 
  private:
   static GameManager& Game() { return GameManager::Instance(); }
@@ -314,6 +317,7 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   void SetBottomAreaTabs();
   void UpdateBottomCarouselTabs();
   void SetCosmeticTabs();
+  static const Sprite* CosmeticTabIcon(CosmeticType type, bool selected);
   void OnFoodTabPressed(int tab);
 
   // paging.cpp
@@ -332,12 +336,16 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
 
   // grid_slots.cpp
   void FillGrid();
+  /// How many items the pages of the grid make room for.
+  int CountPageItems(int spaces) const;
+  void ShowEmptyGrid();
   void FillPage(const SlotPage& slots, int page);
-  void DrawItem(ItemSlotHandler& slot, const GridItem& item) const;
+  /// `shown` is false for the two pages beside the one shown, which are there to slide in.
+  void DrawItem(ItemSlotHandler& slot, const GridItem& item, bool shown) const;
   bool IsSelected(const GridItem& item) const;
   /// Brings the selection marks and dimming up to date.
   void MarkSelection();
-  void MarkSlot(ItemSlotHandler& slot, const GridItem& item) const;
+  void MarkSlot(ItemSlotHandler& slot, const GridItem& item, bool shown) const;
   /// -1 when the mode chooses no amounts.
   int ChosenAmount(const Food& stack) const;
   void SetBuySpaceBtn(int spacesOnPage);

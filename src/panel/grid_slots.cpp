@@ -1,35 +1,25 @@
 #include <fmt/core.h>
 
 #include "core/lists.h"
+#include "engine/log.h"
 #include "panel/gorb_panel_handler.h"
 #include "panel/screens.h"
 #include "text/localization_manager.h"
 #include "views/item_slot_handler.h"
 
 namespace brinewick {
-namespace {
-
-/// What stands over a grid that lists nothing, in place of the advice to tap.
-std::string_view EmptyGridKey(ItemType listed, bool forSale) {
-  if (listed == ItemType::Gorb) return "EmptyHouse";
-  if (listed == ItemType::Food) return "EmptyLarder";
-  return forSale ? "EmptyStall" : "EmptyWardrobe";
-}
-
-}  // namespace
-
 void GorbPanelHandler::FillGrid() {
   _gridItems = ListGridItems();
   // The crew and the offers keep a line of their own there.
   if (curMode != PanelMode::SelectCrew && curMode != PanelMode::MarketPromos) {
-    const std::string_view advice = DressedItem() ? "InstructionEquip" : "InstructionView";
+    // The house's advice stays over its dressing tab.
     bottomAreaTitle->SetText(
-        UiText("Generic", _gridItems.empty() ? EmptyGridKey(_curItemType, IsBuyingCosmetics()) : advice));
+        UiText("Generic", curMode == PanelMode::EditBoat ? "InstructionEquip" : "InstructionView"));
   }
+  ShowEmptyGrid();
 
-  // A storage has one more row, for the button that enlarges it.
   const int spaces = CountStorageSpaces();
-  UpdateMaxPage(spaces > 0 ? spaces + kColumns : static_cast<int>(_gridItems.size()));
+  UpdateMaxPage(CountPageItems(spaces));
 
   const int pages = curMaxPageIndex + 1;
   FillPage(bottomSlotsCurPage, curBottomPageIndex);
@@ -43,21 +33,63 @@ void GorbPanelHandler::FillGrid() {
   if (BuyStorageSpaceBtn->IsActive()) SetBuySpaceBtn(spaces - curMaxPageIndex * itemsPerPage);
 }
 
-void GorbPanelHandler::FillPage(const SlotPage& slots, int page) {
-  const int spaces = CountStorageSpaces();
-  for (int index = page * itemsPerPage; ItemSlotHandler * slot : slots) {
-    slot->ClearSlot(CosmeticType::None, index >= std::ssize(_gridItems) && index < spaces);
-    if (index < std::ssize(_gridItems)) {
-      DrawItem(*slot, _gridItems[index]);
-      MarkSlot(*slot, _gridItems[index]);
-    }
-    ++index;
+int GorbPanelHandler::CountPageItems(int spaces) const {
+  // A storage has one more row, for the button that enlarges it.
+  if (spaces > 0) return spaces + kColumns;
+  switch (curMode) {
+    // Room for every Gorb owned, those away from home included.
+    case PanelMode::SelectCrew: return Data().gorbInventory.Count();
+    // The free places of the larder and those that this family takes.
+    case PanelMode::FeedCrew:
+    case PanelMode::FeedGorbTab:
+    case PanelMode::ManageTrapper:
+      if (foodTabsCarousel.empty()) return 0;
+      // A larder filled past its size still pages to its last stack.
+      return std::max(Data().foodInventorySize - Game().GetCurUsedFoodSlotsForType(FoodType::Any) +
+                          Game().GetCurUsedFoodSlotsForType(CurFoodType()),
+                      static_cast<int>(_gridItems.size()));
+    default: return static_cast<int>(_gridItems.size());
   }
 }
 
-void GorbPanelHandler::DrawItem(ItemSlotHandler& slot, const GridItem& item) const {
+void GorbPanelHandler::ShowEmptyGrid() {
+  const bool cosmetics = _curItemType == ItemType::GorbCosmetic || _curItemType == ItemType::BoatCosmetic;
+  const bool empty = cosmetics && _gridItems.empty();
+  emptyGridPicture->SetActive(empty);
+  if (empty) emptyGridIcon->sprite = CosmeticTabIcon(curCosmeticTab, false);
+}
+
+void GorbPanelHandler::FillPage(const SlotPage& slots, int page) {
+  const int spaces = CountStorageSpaces();
+  const int first = page * itemsPerPage, listed = static_cast<int>(_gridItems.size());
+  const bool ownedFood = _curItemType == ItemType::Food && curMode != PanelMode::FoodCatalog;
+  if (ownedFood && !foodTabsCarousel.empty()) {
+    Log::Info("curtabindex: {}, number of food types on carousel: {}", curTabIndex, foodTabsCarousel.size());
+  }
+  for (int index = first; ItemSlotHandler * slot : slots) {
+    slot->ClearSlot(CosmeticType::None, index >= listed && index < spaces);
+    if (index < listed) {
+      if (const auto* cosmetic = std::get_if<const CosmeticObject*>(&_gridItems[index]);
+          cosmetic && !IsBuyingCosmetics()) {
+        Log::Info("cur tab: {}", NameOf((*cosmetic)->SKUcode));
+      }
+      DrawItem(*slot, _gridItems[index], &slots == &bottomSlotsCurPage);
+      MarkSlot(*slot, _gridItems[index], &slots == &bottomSlotsCurPage);
+    }
+    ++index;
+  }
+  const int placed = std::clamp(listed - first, 0, itemsPerPage);
+  const int marked = std::clamp(spaces - first, 0, itemsPerPage) - placed;
+  Log::Info("Clearing remainig slots from index {} with remining {}", placed, std::max(marked, 0));
+  if (curMode == PanelMode::GorbStorage) Log::Info("Cur index {} max index: {}", page, curMaxPageIndex);
+}
+
+void GorbPanelHandler::DrawItem(ItemSlotHandler& slot, const GridItem& item, bool shown) const {
   std::visit(Cases{[&](const GorbPtr& gorb) {
-                     slot.SetAsGorb(gorb, curMode == PanelMode::SelectCrew, gorb->curGorbState != GorbState::OnStorage);
+                     const bool crew = curMode == PanelMode::SelectCrew;
+                     // The crew stands out, chosen, on the page shown, and as away on the pages about to slide in.
+                     const bool seated = crew && shown && Contains(curBoatRef->gorbsAboard, gorb->UniqueID);
+                     slot.SetAsGorb(gorb, crew, !seated && gorb->curGorbState != GorbState::OnStorage);
                    },
                    [&](const FoodPtr& stack) { slot.SetAsFood(stack, ChosenAmount(*stack), false); },
                    [&](const GorbObject* kind) { slot.SetAsGorbObject(*kind); },
@@ -89,17 +121,21 @@ bool GorbPanelHandler::IsSelected(const GridItem& item) const {
                     item);
 }
 
-void GorbPanelHandler::MarkSlot(ItemSlotHandler& slot, const GridItem& item) const {
-  if (slot.selected != IsSelected(item)) slot.SelectSlotSuccess();
-  slot.SetDimmedSlot(curMode == PanelMode::SelectCrew && IsBoatFull() && !slot.selected);
+void GorbPanelHandler::MarkSlot(ItemSlotHandler& slot, const GridItem& item, bool shown) const {
+  const bool crew = curMode == PanelMode::SelectCrew;
+  if (slot.selected != (IsSelected(item) && (shown || !crew))) slot.SelectSlotSuccess();
+  slot.SetDimmedSlot(crew && shown && IsBoatFull() && !slot.selected);
 }
 
 void GorbPanelHandler::MarkSelection() {
   const int pages = curMaxPageIndex + 1;
   const auto mark = [&](const SlotPage& slots, int page) {
     const int first = page % pages * itemsPerPage;
+    const bool shown = &slots == &bottomSlotsCurPage;
     for (int k = 0; k < itemsPerPage && first + k < std::ssize(_gridItems); ++k) {
-      MarkSlot(*slots[k], _gridItems[first + k]);
+      // A Gorb seated or left ashore changes how it is drawn, not only its mark.
+      if (curMode == PanelMode::SelectCrew) DrawItem(*slots[k], _gridItems[first + k], shown);
+      MarkSlot(*slots[k], _gridItems[first + k], shown);
     }
   };
   mark(bottomSlotsCurPage, curBottomPageIndex);

@@ -54,7 +54,8 @@ void GorbPanelHandler::SetAsGorbStorage(bool fromTab) {
 void GorbPanelHandler::SetAsFeedGorbMode(GorbPtr gorb, bool crewMode, bool afterGorbFed) {
   curGorbToFeed = gorb;
   BeginGridMode(crewMode ? PanelMode::FeedCrew : PanelMode::FeedGorbTab);
-  SetBottomBtnCaption(fmt::format("{} {} 0", UiText("Generic", "FeedBtn"), GorbTools::InlineSprite1_At36), false);
+  SetBottomBtnCaption(
+      fmt::format("<color=#3c8372>{} {} 0", UiText("Generic", "FeedBtn"), GorbTools::InlineSprite1_At36), false);
   SetTopSprite(gorb);
   Show(*feedGorbHandler, true);
   UpdateFoodTypesOnCarousel(!afterGorbFed);

@@ -1,4 +1,5 @@
 #include "audio/sounds.h"
+#include "engine/log.h"
 #include "foundation/gestures/swipe_manager.h"
 #include "graphics/layout.h"
 #include "panel/gorb_panel_handler.h"
@@ -12,6 +13,7 @@ void GorbPanelHandler::UpdateMaxPage(int items) {
   const bool paged = curMaxPageIndex > 0;
   host.Swipes().SetTransformToMove(paged ? BottomSlotsGroupsParent : nullptr, bottomColliderSize, bottomColliderOffset);
   pageButtons->SetActive(paged);
+  Log::Info("cur max page: {} for total items: {}", curMaxPageIndex, items);
   GorbTools::AddCarouselDotToParent(curMaxPageIndex + 1, 0, *BottomCarouselDotsGroup, _dots, {.order = 3}, 0);
   UpdateDotColors();
 }
@@ -30,6 +32,7 @@ void GorbPanelHandler::ChangeBottomPage(bool next) {
 
   const int pages = curMaxPageIndex + 1;
   curBottomPageIndex = (curBottomPageIndex + (next ? 1 : pages - 1)) % pages;
+  Log::Info("changed to page {}, cur max page: {}", curBottomPageIndex, curMaxPageIndex);
   UpdateDotColors();
   sounds::kPageChange.Play();
   _pageTurn =

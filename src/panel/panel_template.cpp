@@ -72,7 +72,8 @@ void BuildAreaTabs(Panel& panel, Node& top) {
   for (int k = 0; IconTab & tab : panel.topAreaTabs) {
     tab = AddIconTab(group, Numbered("AreaTab", k + 1), {3.95f * static_cast<float>(k), 5.05f}, 1,
                      [&panel, k] { panel.OnTopAreaTabPressed(k + 1); });
-    tab.bar = AddProgressBar(tab.bg->GetNode(), "Bar", {0, 1.42f}, {2.4f, 0.5f}, 3);
+    tab.bar = AddProgressBar(tab.bg->GetNode(), "Bar", {0, -0.72f}, {2.2f, 0.3f}, 3, palette::kTeal);
+    tab.bar.track->color = palette::kInk.WithAlpha(0.12f);
     ++k;
   }
 }
@@ -133,6 +134,21 @@ Node& BuildPage(Node& pages, std::string name, int side, Panel::SlotPage& slots)
   return page;
 }
 
+/// An empty tab shows its kind on a plate, with a line of rhombuses under it, as a shelf waiting to be filled.
+void BuildEmptyGridPicture(Panel& panel, Node& bottom) {
+  constexpr float kDisc = 6.4f;
+  Node& picture = *(panel.emptyGridPicture = &bottom.AddChild("EmptyGrid", {0, -1.2f}));
+  AddPill(picture, "Plate", {}, {kDisc, kDisc}, 2, palette::kPaper);
+  AddPill(picture, "Well", {}, {kDisc - 1.1f, kDisc - 1.1f}, 2, palette::kMist.WithAlpha(0.45f));
+  panel.emptyGridIcon = &AddSprite(picture, "Icon", nullptr, {0, 0.1f}, 3);
+  Scale(*panel.emptyGridIcon, 2.5f);
+  AddPill(picture, "Shelf", {0, -kDisc / 2 - 0.9f}, {9, 0.16f}, 2, palette::kMist);
+  for (const float x : {-4.9f, 0.f, 4.9f}) {
+    Scale(AddSprite(picture, "Rhombus", Art().SmallRombus, {x, -kDisc / 2 - 0.9f}, 3, palette::kMist), 1.2f);
+  }
+  picture.SetActive(false);
+}
+
 void BuildGrid(Panel& panel, Node& bottom) {
   Panel::PanelHalfSizeX = 1.1f * kGridWidth / 2;
   bottom.AddChild("Window", {0, -2}).Add<SpriteMask>(Vec2{kGridWidth, 14});
@@ -145,6 +161,7 @@ void BuildGrid(Panel& panel, Node& bottom) {
   panel.BuyStorageSpaceBtn = &buySpace.GetNode();
   panel.BuyStorageSpaceBtnTxt = buySpace.caption;
   ShowOnlyInsideMask(pages);
+  BuildEmptyGridPicture(panel, bottom);
 
   Node& paging = *(panel.pageButtons = &bottom.AddChild("Paging", {0, -9.15f}));
   panel.BottomCarouselDotsGroup = &paging.AddChild("Dots");

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/log.h"
 #include "panel/gorb_panel_handler.h"
 #include "panel/screens.h"
 #include "panel/screens/details.h"
@@ -43,20 +44,24 @@ void ShowWideTab(const WideTab& tab, int index, int count, std::string_view capt
   const bool isLast = index == count - 1;
   const float width = (kWideTabsWidth + kWideTabGap) / static_cast<float>(count);
   tab.bg->sprite = index == 0 || isLast ? Art().PanelTab2SideBg : Art().PanelTab3CenterBg;
-  tab.bg->color = selected ? Art().TopTabBgOn : Art().MediumGrayTxt;
+  tab.bg->color = selected ? Art().TopTabBgOn : Art().LightGrayTxt;
   tab.bg->size.x = width - kWideTabGap;
   tab.bg->GetNode().GetCollider()->size = tab.bg->size;
   // The last tab is the mirror image of the first, and its caption is turned back.
   const Vec3 facing{isLast ? -1.f : 1.f, 1, 1};
   tab.bg->GetNode().SetX(width * static_cast<float>(2 * index - (count - 1)) / 2).SetScale(facing).SetActive(true);
   tab.txt->SetText(caption).Tinted(selected ? Art().DarkBlueTxt : kWhite).GetNode().SetScale(facing);
-  SetEdge(*tab.txt, !selected);
+  // White on light grey needs a firm edge to be read.
+  tab.txt->edge = selected ? TextEdge{} : TextEdge::Outline(palette::kMoss);
 }
 
-void ShowAreaTab(const IconTab& tab, const Sprite* icon, bool selected, bool withBar) {
+/// `unselected` is the face of a tab that is not chosen.
+void ShowAreaTab(const IconTab& tab, const Sprite* icon, bool selected, bool withBar, const Sprite* unselected) {
   Show(*tab.bg, true);
   Show(*tab.bar.track, withBar);
-  tab.bg->sprite = selected ? Art().MenuTabGray : Art().MenuTabOff;
+  // A tab with a bar holds it under its icon.
+  tab.icon->GetNode().SetY(withBar ? 0.2f : -0.02f).SetScale(withBar ? 0.78f : 1);
+  tab.bg->sprite = selected ? Art().MenuTabGray : unselected;
   tab.bg->color = tab.icon->color = kWhite;
   tab.bg->GetNode().GetCollider()->SetEnabled(true);
   tab.icon->sprite = icon;
@@ -69,6 +74,7 @@ bool GorbPanelHandler::InHouse() {
 }
 
 void GorbPanelHandler::SetTopPanelTabs() {
+  Log::Info("Setting top panel tabs in mode {}", NameOf(curMode));
   for (const WideTab& tab : topPanelTabs) Show(*tab.bg, false);
   if (InHouse()) {
     ShowWideTab(topPanelTabs[0], 0, 2, UiText("House", "TopTabInactive"), gorbHouseShowInactive);
@@ -112,7 +118,7 @@ void GorbPanelHandler::SetHouseTabs() {
   TopAreaTabsLine->size.x = 11.4f;
   for (std::size_t k = 0; k < kHouseModes.size(); ++k) {
     const bool selected = kHouseModes[k] == curMode;
-    ShowAreaTab(topAreaTabs[k], selected ? on[k] : off[k], selected, false);
+    ShowAreaTab(topAreaTabs[k], selected ? on[k] : off[k], selected, false, Art().MenuTabOff);
   }
   UpdateFeedGorbTabIcon();
 }
@@ -133,7 +139,9 @@ void GorbPanelHandler::SetRecipeTabs() {
   for (int k = 0; const FoodType type : foodTabsCarousel) {
     const bool selected = k == curTabIndex;
     const IconTab& tab = topAreaTabs.at(k++);
-    ShowAreaTab(tab, selected ? Art().GetFoodTabOnIcon(type) : Art().GetFoodTabOffIcon(type), selected, true);
+    // The manager's tabs are all grey, and the chosen one is told by its icon.
+    ShowAreaTab(tab, selected ? Art().GetFoodTabOnIcon(type) : Art().GetFoodTabOffIcon(type), selected, true,
+                Art().MenuTabGray);
     tab.bar.fill->color = Art().GetFoodBarColor(type);
     tab.bar.SetFraction(
         details::Fraction(GetCurRecipeEnergyForType(type), trapperMainHandler->curGorbRef->recipe.at(type)));

@@ -14,8 +14,8 @@ using enum PanelMode;
 constexpr float kItemX = -5.83f, kModelX = -4.45f;
 constexpr float kHintSize = 40, kQuestionMarkSize = 300;
 constexpr float kStarsY = -3.44f, kStarStep = 1.2f;
-constexpr float kNamedUnderline = 4.34f, kOutfitUnderline = 7.28f;
-constexpr Vec2 kOfferTitleAt{3.76f, 5.72f}, kOutfitTitleAt{5.75f, 5.72f};
+constexpr float kNamedUnderline = 4.34f;
+constexpr Vec2 kOfferTitleAt{3.76f, 5.72f};
 
 /// The trapper needs the room below its Gorb for buttons, and shows it higher.
 float ItemY() { return ItemPanelBase::curMode == GorbTrapper ? 1.83f : 0.57f; }
@@ -124,10 +124,8 @@ void GorbPanelHandler::SetTopSprite(const GorbObject& kind) {
   const bool isModel = curMode == EditGorbTab || curMode == MarketGorbSkins;
   ShowGorbView({isModel ? kModelX : kItemX, ItemY()});
   gorbSpriteHandler->SetAsGorb(kind);
-  // Among the offers this Gorb only models an outfit, so the title does not name it.
-  if (curMode == MarketPromos) {
-    return SetTopTitle(UiText("Market", "SkinsSubtitleSwag"), kOutfitTitleAt, Art().DarkBlueTxt, kOutfitUnderline);
-  }
+  // Among the offers the model wearing an outfit is named in the title line.
+  if (curMode == MarketPromos) return ShowTitleName(name);
   if (!isModel) ShowItemName(name);
 }
 
@@ -155,7 +153,7 @@ void GorbPanelHandler::SetTopSpriteAsGenericBoat() {
   if (curMode != MarketPromos) return;
   // The boat tries the offer on, as the Gorb does an outfit.
   boatSpriteHandler->UpdateCosmetics();
-  SetTopTitle(UiText("Market", "BoatSubtitlePimp"), kOutfitTitleAt, Art().DarkBlueTxt, kOutfitUnderline);
+  topAreaTxtUnderline->size.x = kNamedUnderline;
 }
 
 void GorbPanelHandler::SetTopSprite(const FoodObject& food) {

@@ -27,8 +27,7 @@ constexpr Section kSections[] = {
     {"MainMenu", "OptionsTxt ShopTxt CatalogTxt MapTxt"},
     {"Generic",
      "ConfirmPanelTitle BuyBtn SellBtn InstructionEquip InstructionView ClaimBtn ManageBtn FeedBtn TabsMoreBtn "
-     "DuplicateBtn CurrencyGold CurrencyGem ConfirmPanelBtn TimeUnitSeconds TimeUnitMinutes TimeUnitHours "
-     "EmptyHouse EmptyLarder EmptyWardrobe EmptyStall"},
+     "DuplicateBtn CurrencyGold CurrencyGem ConfirmPanelBtn TimeUnitSeconds TimeUnitMinutes TimeUnitHours"},
     {"Ads", "ErrorPanelTitle ErrorAdNetwork ErrorNetwork"},
     {"Saving", "DiskFull CannotWrite SavingAgain VillageSetAside SettingsSetAside FileKept"},
     {"Village", "MarketBtn HouseBtn FoodBtn QuestsBtn PlayBtn"},

@@ -19,12 +19,15 @@ struct PoseLook {
   bool hasBody;
   const BubbleLook& bubble;
   Vec2 arrowAt;
+  /// Where the figure stands in the group.
+  Vec2 figureAt;
 };
-/// In the order of `ElderPose`.
+/// In the order of `ElderPose`. Standing, he keeps above the docks' buttons; as a big head he leans in from the edge,
+/// between the markers of the map and below the titles of the panels.
 constexpr PoseLook kPoses[] = {
-    {{-6.368f, -3.91f}, 0, 0.75f, true, kWide, {-6, -2.87f}},
-    {{-7.4f, -1.83f}, 17, 1, false, kWide, {-3.7f, -2.87f}},
-    {{0, -0.9f}, 0, 0.75f, true, kNarrow, {0, -1.265f}},
+    {{-6.368f, -3.91f}, 0, 0.75f, true, kWide, {-6, -2.87f}, {0, 1.2f}},
+    {{-7.4f, -1.83f}, 17, 1, false, kWide, {-3.7f, -2.87f}, {-0.5f, -0.45f}},
+    {{0, -0.9f}, 0, 0.75f, true, kNarrow, {0, -1.265f}, {}},
 };
 
 }  // namespace
@@ -35,6 +38,7 @@ void ElderSpeech::Say(std::string_view words, float y, ElderPose pose) {
   GetNode().SetY(y).SetActive(true);
 
   EldestSpriteGroup->SetPosition(look.elderAt).SetRotation(look.rotation);
+  EldestFigure->SetPosition(look.figureAt);
   EldestHeadGroup->SetScale(look.headScale);
   EldestBodyGroup->SetActive(look.hasBody);
 

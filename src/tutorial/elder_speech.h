@@ -23,6 +23,8 @@ class ElderSpeech : public Component {
   Node* TxtBubbleArrow = nullptr;
   Node* BubbleOrnamentsGroup = nullptr;
   Node* EldestSpriteGroup = nullptr;
+  /// Holds the head and the body, and each pose places it within the group, clear of what the player looks at.
+  Node* EldestFigure = nullptr;
   Node* EldestHeadGroup = nullptr;
   Node* EldestBodyGroup = nullptr;
 };

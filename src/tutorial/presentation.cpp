@@ -75,6 +75,8 @@ void TutorialManager::ShowStep(const TutorialStep& step) {
   LiftTarget(step.target);
 
   GorbHand->SetPose(step.hand);
+  // A paw that pulls across the drum would seem to be tapping it.
+  _menuManagerRef->MoveDrumAside(step.target == StepTarget::Swipe);
   step.target == StepTarget::Swipe ? GorbHand->StartHandDragLoop() : GorbHand->StartHandTouchLoop();
 }
 

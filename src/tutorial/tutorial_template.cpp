@@ -24,10 +24,14 @@ void AddBubble(ElderSpeech& speech, TutorialManager& tutorial) {
   for (const float x : {-9.7f, 9.7f}) AddSprite(ornaments, "Shield", GetSprite("tutorial_shield"), {x, 2.15f}, 2);
 }
 
+/// Small enough to leave room for what the bubble speaks of.
+constexpr float kElderScale = 0.8f;
+
 void AddElder(ElderSpeech& speech) {
   Node& elder = *(speech.EldestSpriteGroup = &speech.GetNode().AddChild("Elder"));
-  speech.EldestBodyGroup = &AddSprite(elder, "Body", GetSprite("elder_body"), {}, 3).GetNode();
-  Node& head = *(speech.EldestHeadGroup = &AddSprite(elder, "Head", GetSprite("elder_head"), {}, 4).GetNode());
+  Node& figure = *(speech.EldestFigure = &elder.AddChild("Figure").SetScale(kElderScale));
+  speech.EldestBodyGroup = &AddSprite(figure, "Body", GetSprite("elder_body"), {}, 3).GetNode();
+  Node& head = *(speech.EldestHeadGroup = &AddSprite(figure, "Head", GetSprite("elder_head"), {}, 4).GetNode());
   Animate(head, AnimationClip(2.4f).Looping().Rotate(
                     head, {{0, -2}, {1.2f, 2, Ease::InOutQuad}, {2.4f, -2, Ease::InOutQuad}}));
 }
@@ -52,8 +56,9 @@ TutorialManager& BuildTutorial(Node& root) {
   tutorial.TutoSlotGroup = &speech;
   AddBubble(speech, tutorial);
   AddElder(speech);
+  // Its foot takes the fingertip of a hand that points up at it, and stays clear of the trapper's prices below.
   tutorial.ClaimAchievementBtn =
-      AddTextButton(speech.GetNode(), "ClaimAchievementBtn", ButtonFace::Green, "", {7.36f, 0}, {5, 3.1f}, 6,
+      AddTextButton(speech.GetNode(), "ClaimAchievementBtn", ButtonFace::Green, "", {7.36f, 0.3f}, {5, 2.8f}, 6,
                     Clicking([&tutorial] { tutorial.OnAchievementBtnPressed(); }), fonts::kHeading);
 
   tutorial.GorbHand = &AddHand(root);

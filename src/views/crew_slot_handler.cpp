@@ -39,7 +39,7 @@ void CrewSlotHandler::ClearSlot(bool setLocked) {
   SlotBgTxt->SetText(setLocked ? fmt::format("<sprite=2><size=50>{}</size>\n+1 {}", GorbTools::baseSeatsUpgradeCost,
                                              UiText("Claim", "StorageFull", "PanelBuySlotBtn"))
                                : UiText("Raid", "GorbSlot"));
-  SlotBgTxt->color = setLocked ? kWhite : Art().MediumGrayTxt;
+  SlotBgTxt->color = setLocked ? kWhite : Art().LightGrayTxt;
   SlotBgTxt->style.size = setLocked ? 38 : 28;
   SetEdge(*SlotBgTxt, setLocked);
   Show(*SlotBgTxt, true);

@@ -45,7 +45,7 @@ void TopCurrencyPosSetter::AnimInPos() {
   TweenMoveX(*GoldGroup, -GetBorderPosX(), 0.4f).WithEase(Ease::OutCubic).WithDelay(0.5f);
 }
 
-float TopCurrencyPosSetter::GetBorderPosX() const { return Camera::ViewSize().x / 2 - HalfSlotLength(); }
+float TopCurrencyPosSetter::GetBorderPosX() const { return Camera::FrameSize().x / 2 - HalfSlotLength(); }
 
 float TopCurrencyPosSetter::HalfSlotLength() const {
   return GemsGroup->Child(0).Get<SpriteRenderer>()->WorldBounds().Size().x / 2 + kEdgeMargin;

@@ -23,6 +23,10 @@ class VideoAdLoaderAndPlayer;
 class GorbPopupHandler : public Component {
  public:
   using Callback = std::function<void(int)>;
+  /// The box of the text over the popup's picture, as most modes have it.
+  static constexpr Vec2 kTopTextBox{15.6f, 2.7f};
+  /// And of the text under it.
+  static constexpr Vec2 kBottomTextBox{14, 2};
 
   // popup_trades.cpp
   void SetBuyGemsConfirm(int slot, Callback callback);
@@ -134,7 +138,8 @@ class GorbPopupHandler : public Component {
   /// A looted Gorb needs a bed, which neither selling food nor more food slots would give it.
   void ShowHomelessGorb(const GorbPtr& gorb);
   void SetBottomBtns(ItemType forType);
-  void OpenWithPicture(PopupMode mode, Callback callback, const Sprite* icon, std::string_view text);
+  /// `rise` is how many ems the tags of `text` raise it by.
+  void OpenWithPicture(PopupMode mode, Callback callback, const Sprite* icon, std::string_view text, float rise = 0);
   /// Leaves one answer, which acknowledges.
   void SetNoticeButton();
 

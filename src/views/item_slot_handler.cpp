@@ -26,7 +26,7 @@ std::string EmptySlotLabel(CosmeticType type) {
 
 // clang-format off
 //                                                           background      item, scale          bar, size, font size                badge, font size
-const ItemSlotHandler::Layout ItemSlotHandler::kGridLayout  {{-0.1f, 0},     {0, 0},       1,     {0, -1.67f},    {2.7f, 0.89f},  30, {-1.8f, 1.55f}, 28};
+const ItemSlotHandler::Layout ItemSlotHandler::kGridLayout  {{-0.1f, 0},     {0, 0},       1,     {0, -1.67f},    {2.7f, 0.89f},  30, {-1.7f, 1.2f},  28};
 const ItemSlotHandler::Layout ItemSlotHandler::kLootLayout  {{-0.1f, 0},     {0.1f, 0.3f}, 1.3f,  {0.1f, -2},     {3.2f, 1.1f},   36, {-2, 1.89f},    32};
 const ItemSlotHandler::Layout ItemSlotHandler::kDayLayout   {{-0.1f, -0.2f}, {0, 0},       0.92f, {0, -1.77f},    {2.55f, 0.89f}, 26, {-1.8f, 1.3f},  28};
 const ItemSlotHandler::Layout ItemSlotHandler::kChestLayout {{-0.2f, -0.2f}, {0, 0.1f},    1.2f,  {0, -2.16f},    {4.4f, 1.1f},   36, {-2, 1.8f},     32};
@@ -165,7 +165,10 @@ void ItemSlotHandler::ShowBar(Color color, const Sprite* icon, std::string_view 
   BarTxt->style.box = {size.x - iconRoom - 0.35f, size.y};
   BarTxt->style.size = _layout->barFontSize;
   BarTxt->SetText(text);
-  SetEdge(*BarTxt, true);
+  // White letters fade into the light green of a price or a claimed day: that bar takes ink.
+  const bool light = color == Art().ItemSlotGreenBar;
+  BarTxt->Tinted(light ? palette::kInk : kWhite);
+  SetEdge(*BarTxt, !light);
 }
 
 void ItemSlotHandler::HideBar() {

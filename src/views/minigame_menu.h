@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "engine/animation/animator.h"
@@ -79,5 +80,9 @@ class FadeOutMinigameMenuAnimation final : public MinigameMenuAnimation {
 
 /// A hidden menu that fades in and out. Build on its `Panel()`, which draws as one group at `place`.
 MinigameMenu& MakeMinigameMenu(Node& parent, std::string name, Sorting place);
+
+/// The mead hall as the contest shows it, reaching past the frame to the window's edges: its back wall at `wallOrder`
+/// and the table before it at `tableOrder`. Gives the wall's two halves, the left one first.
+std::array<Node*, 2> AddMeadHall(Node& parent, int wallOrder, int tableOrder);
 
 }  // namespace brinewick

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "text/localization_manager.h"
 
 namespace brinewick {
@@ -47,6 +49,8 @@ struct PanelTitle {
   const Shape& shape = kLarge;
   float fontSize = 120;
   PanelTitleHandler::Theme theme = Grey;
+  /// What the text of the path is set in.
+  std::string_view markup = "{}";
 };
 
 constexpr PanelTitle kPanelTitles[] = {
@@ -65,7 +69,7 @@ constexpr PanelTitle kPanelTitles[] = {
     {PanelMode::MarketBoatSkins, {"Market", "Title"}, kSmall, 82},
     {PanelMode::ClaimLoot, {"Claim", "Title"}, kLarge, 120, Yellow},
     {PanelMode::IAPShop, {"Shop", "Title"}},
-    {PanelMode::OptionsMenu, {"Options", "Title"}, kLarge, 80},
+    {PanelMode::OptionsMenu, {"Options", "Title"}, kLarge, 120, Grey, "<size=80>{}"},
     {PanelMode::QuestPanel, {"Quests", "Title"}, kSmall, 82},
     {PanelMode::GorbCatalog, {"Catalog", "Title"}, kSmall, 60},
     {PanelMode::FoodCatalog, {"Catalog", "Title"}, kSmall, 60},
@@ -82,9 +86,11 @@ struct PopupTitle {
   const Shape& shape = kPopup;
   float fontSize = 120;
   PanelTitleHandler::Theme theme = Grey;
+  std::string_view markup = "{}";
 };
 
 /// The modes that are not listed ask for a confirmation above a small popup.
+// clang-format off
 constexpr PopupTitle kPopupTitles[] = {
     {PopupMode::None, kLargePanelY},
     {PopupMode::SellGorb, kMidPopupY},
@@ -96,18 +102,24 @@ constexpr PopupTitle kPopupTitles[] = {
     {PopupMode::NoFoodSpaceAtRaidClaim, kMidPopupY, {"Claim", "StorageFull", "PanelTitle"}, kExtraLong, 64, Red},
     {PopupMode::NoRaidersInactive, kSmallPopupY, {"Raid", "PanelHouseEmptyTitle"}, kExtraLong, 80, Red},
     {PopupMode::GorbFullBelly, kSmallPopupY, {"House", "Inactive", "FeedMode", "PanelFullTitle"}},
-    {PopupMode::NoFoodToFeed, kSmallPopupY, {"House", "Inactive", "FeedMode", "PanelNoFoodTitle"}, kExtraLong, 61, Red},
+    {PopupMode::NoFoodToFeed, kSmallPopupY, {"House", "Inactive", "FeedMode", "PanelNoFoodTitle"}, kExtraLong, 80, Red, "<size=61>{}"},
     {PopupMode::TrapRecipeIncomplete, kSmallPopupY, {"Trapper", "NotEnoughtFoodPanelTitle"}, kExtraLong, 80, Red},
     {PopupMode::SellingLastGorb, kMidPopupY, {"Ads", "ErrorPanelTitle"}, kPopup, 120, Red},
     {PopupMode::DailyRewardSmall, kSmallPopupY, {"DailyReward", "PanelTitle"}, kExtraLong, 80, Yellow},
     {PopupMode::DailyRewardBig, kBigPopupY, {"DailyReward", "PanelTitle"}, kExtraLong, 80, Yellow},
     {PopupMode::AdUnavailable, kSmallPopupY, {"Ads", "ErrorPanelTitle"}, kExtraLong, 120, Red},
 };
+// clang-format on
 
-std::string TitleAt(const TitlePath& path) {
+std::string TextAt(const TitlePath& path) {
   if (path[2].empty()) return UiText(path[0], path[1]);
   if (path[3].empty()) return UiText(path[0], path[1], path[2]);
   return UiText(path[0], path[1], path[2], path[3]);
+}
+
+template <class Title>
+std::string TitleAt(const Title& title) {
+  return fmt::format(fmt::runtime(title.markup), TextAt(title.path));
 }
 
 template <class Title, std::size_t N, class Mode>
@@ -123,7 +135,7 @@ void PanelTitleHandler::SetSortOrder(int sortOrder) { mySortingGroup->sorting.or
 
 void PanelTitleHandler::SetPanel(PanelMode mode) {
   const PanelTitle title = TitleOf(kPanelTitles, mode, kPanelTitles[0]);
-  if (!title.path[0].empty()) titleTxt->SetText(TitleAt(title.path));
+  if (!title.path[0].empty()) titleTxt->SetText(TitleAt(title));
   Apply(title.shape, &title.shape == &kSmall ? kSmallPanelY : kLargePanelY, title.fontSize, title.theme);
   if (mode == PanelMode::Map) bgBottomShadow->color = kMapShadowColor;
   if (mode == PanelMode::ClaimLoot) SetClaimLootExtraLayout();
@@ -132,7 +144,7 @@ void PanelTitleHandler::SetPanel(PanelMode mode) {
 void PanelTitleHandler::SetPanel(PopupMode mode) {
   const PopupTitle title = TitleOf(kPopupTitles, mode, PopupTitle{mode});
   SetSortOrder(std::max(mySortingGroup->sorting.order, kLowestPopupOrder));
-  titleTxt->SetText(TitleAt(title.path));
+  titleTxt->SetText(TitleAt(title));
   Apply(title.shape, title.y, title.fontSize, title.theme);
 }
 
@@ -175,8 +187,7 @@ void PanelTitleHandler::SetTheme(Theme theme) {
   const bool grey = theme == Grey;
   bg->color = grey ? kWhite : theme == Yellow ? BgYellowColor : BgRedColor;
   innerBg->color = grey ? Art().LightGrayTxt : theme == Yellow ? InnerBgYelowColor : InnerBgRedColor;
-  // The ornaments' grey is too faint for lettering on the grey band.
-  titleTxt->color = grey ? palette::kMoss : kWhite;
+  titleTxt->color = grey ? Art().MediumGrayTxt : kWhite;
   titleTxt->edge = theme == Yellow ? TextEdge::Outline(kYellowTitleEdge) : TextEdge{};
   for (const Ornaments& end : ornaments) end.rombus->color = grey ? Art().MediumGrayTxt : kWhite;
 }

@@ -91,7 +91,9 @@ void GorbPopupHandler::LayOut() {
 
   Place(*DismissBtn, {-8.85f, frame.closeButton});
   Place(*TopDescTxt, {0, frame.topText});
+  TopDescTxt->style.box = kTopTextBox;
   Place(*BottomDescTxt, {0, frame.bottomText});
+  BottomDescTxt->style.box = kBottomTextBox;
   Place(*ConfirmBtn, {0, frame.button});
   Place(*PopupIcon, frame.icon);
   SlotsGroup->SetPosition({0, frame.slots});

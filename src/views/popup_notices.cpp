@@ -12,6 +12,11 @@ namespace brinewick {
 namespace {
 
 constexpr float kRecipeSeparation = 4.2f;
+constexpr float kPictureTextY = 3.1f;
+/// Room for two lines of advice set wide apart.
+constexpr float kTwoSpacedLinesHeight = 2.5f;
+/// The last Gorb's notice opens with a blank line, and keeps its size in a taller box.
+constexpr float kLastGorbTextHeight = 4.6f;
 
 bool InMarket() { return ItemPanelBase::curMode == PanelMode::MarketPromos; }
 
@@ -45,7 +50,7 @@ void GorbPopupHandler::SetNoFoodSpace(const FoodPtr& food, Callback callback) {
   ItemSlots[0]->SetAsFood(food, -1, false);
   Show(*ConfirmBtn, false);
   Place(*BottomDescTxt, {0, -2.52f});
-  BottomDescTxt->SetText(StorageFullText("PanelInstruction03"));
+  BottomDescTxt->SetText(fmt::format("<line-height=155%>{}", StorageFullText("PanelInstruction03")));
   SetBottomBtns(ItemType::Food);
 }
 
@@ -63,7 +68,9 @@ void GorbPopupHandler::SetNoRaidedFoodSpace(const Boat& boat, Callback callback)
   Place(*ConfirmBtn, {0, -2.3f});
   SetCaption(UiText("Generic", "SellBtn"), GorbTools::InlineSprite0_At36, total);
   Place(*BottomDescTxt, {0, -5.81f});
-  BottomDescTxt->SetText(StorageFullText("PanelInstruction02") + '\n' + StorageFullText("PanelInstruction03"));
+  BottomDescTxt->SetText(fmt::format("<line-height=155%>{}\n{}", StorageFullText("PanelInstruction02"),
+                                     StorageFullText("PanelInstruction03")));
+  BottomDescTxt->style.box.y = kTwoSpacedLinesHeight;
   SetBottomBtns(ItemType::Food);
 }
 
@@ -94,9 +101,11 @@ void GorbPopupHandler::SetBottomBtns(ItemType forType) {
   BuySlotBtn->sprite = GameManager::Instance().gameData.gems < price ? Art().RedButton : Art().YellowBtnWithLines;
 }
 
-void GorbPopupHandler::OpenWithPicture(PopupMode mode, Callback callback, const Sprite* icon, std::string_view text) {
+void GorbPopupHandler::OpenWithPicture(PopupMode mode, Callback callback, const Sprite* icon, std::string_view text,
+                                       float rise) {
   Open(mode, std::move(callback));
-  Place(*TopDescTxt, {0, 3.1f});
+  // A text that its tags raise is set that much lower, so that it stands where the others do.
+  Place(*TopDescTxt, {0, kPictureTextY - rise * TopDescTxt->style.size * kUnitsPerPoint});
   TopDescTxt->SetText(text);
   ShowIcon(icon);
   if (icon) ShowGlow({0, -0.85f}, 1.35f);
@@ -115,13 +124,13 @@ void GorbPopupHandler::SetNoRaidersInactive(Callback callback) {
 
 void GorbPopupHandler::SetGorbBellyFull(Callback callback) {
   OpenWithPicture(PopupMode::GorbFullBelly, std::move(callback), Art().GorbBellyFullIcon,
-                  UiText("House", "Inactive", "FeedMode", "PanelFullSubtitle"));
+                  fmt::format("<voffset=2em>{}", UiText("House", "Inactive", "FeedMode", "PanelFullSubtitle")), 2);
   SetNoticeButton();
 }
 
 void GorbPopupHandler::SetNoFoodToFeedGorb(int toFeed, Callback callback) {
   OpenWithPicture(PopupMode::NoFoodToFeed, std::move(callback), Art().NoInactiveRaidersIcon,
-                  UiText("House", "Inactive", "FeedMode", "PanelNoFoodSubtitle"));
+                  fmt::format("<voffset=2em>{}", UiText("House", "Inactive", "FeedMode", "PanelNoFoodSubtitle")), 2);
   SetNoticeButton();
   Place(*ConfirmBtn, {-4.15f, -5});
   Show(*PayWithGemsBtn, true);
@@ -142,7 +151,8 @@ void GorbPopupHandler::SetRecipeIncomplete(const OrderedMap<LootType, int>& loot
 
 void GorbPopupHandler::SetCantSellLastGorb(const GorbPtr& gorb, Callback callback) {
   Open(PopupMode::SellingLastGorb, std::move(callback));
-  TopDescTxt->SetText(UiText("House", "Inactive", "ViewMode", "SellLastGorb"));
+  TopDescTxt->SetText(fmt::format("<line-height=140%>\n{}", UiText("House", "Inactive", "ViewMode", "SellLastGorb")));
+  TopDescTxt->style.box.y = kLastGorbTextHeight;
   ShowGorb(gorb);
   SetNoticeButton();
 }

@@ -39,8 +39,9 @@ void AddContent(GorbPopupHandler& popup, Node& node) {
   popup.gorbSpriteHandler = &AddGorbView(node, {}, 1, kContent);
   popup.QuestionMark =
       &AddLabel(node, "QuestionMark", "?", {}, {7, 9}, kContent, {.size = 340, .color = palette::kMoss});
-  popup.TopDescTxt = &AddLabel(node, "TopDescTxt", "", {}, {15.6f, 2.7f}, kText, {.size = 44});
-  popup.BottomDescTxt = &AddLabel(node, "BottomDescTxt", "", {}, {14, 2}, kText, {.color = palette::kMoss});
+  popup.TopDescTxt = &AddLabel(node, "TopDescTxt", "", {}, GorbPopupHandler::kTopTextBox, kText, {.size = 44});
+  popup.BottomDescTxt =
+      &AddLabel(node, "BottomDescTxt", "", {}, GorbPopupHandler::kBottomTextBox, kText, {.color = palette::kMoss});
   popup.SlotsGroup = &node.AddChild("Slots");
   popup.StackBarInstance = &MakeStackBar(node, kText);
   popup.StackBarInstance->SetValues();

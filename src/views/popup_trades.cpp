@@ -64,7 +64,7 @@ void GorbPopupHandler::SetSellGorbConfirm(const GorbPtr& gorb, Callback callback
 void GorbPopupHandler::SetTrapGorbConfirm(const GorbObject& gorb, Callback callback) {
   Open(PopupMode::TrapGorb, std::move(callback));
   Place(*TopDescTxt, {0, 6.1f});
-  TopDescTxt->SetText(UiText("Trapper", "ConfirmPanelInstruction"));
+  TopDescTxt->SetText(fmt::format("<line-height=150%>{}", UiText("Trapper", "ConfirmPanelInstruction")));
   ShowGorb(gorb);
   SetCaption(UiText("Village", "Traps", "HireBtn"), kGoldTag, gorb.trapCost);
   BottomDescTxt->SetText(UiText("Trapper", "ConfirmFoodSetPanelDisclaimer"));

@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/gorb_tools.h"
+#include "engine/log.h"
 #include "graphics/boat_sprite_handler.h"
 #include "text/localization_manager.h"
 #include "village/boat_animator.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr float kBoatLeavingAnimLen = 8;
 constexpr SorcererPath kSorcererPath{{3.948f, 0}, 3.348f, 4};
+/// How far the price of a boat rises, in ems of its caption.
+constexpr float kBuyCaptionRise = 0.58f;
 
 /// Far enough for the stern to have left a screen of any width.
 float BoatLeavingAnimEndPos() { return std::max(20.0f, MenuManager::camWorldSize.x / 2 + 8.75f); }
@@ -24,6 +27,8 @@ float BoatLeavingAnimEndPos() { return std::max(20.0f, MenuManager::camWorldSize
 
 void BoatSlotHandler::SetSlot(int slotNum, BoatPtr boatRef) {
   curBoat = std::move(boatRef);
+  _slot = slotNum;
+  _sorcererCaptionY = SorcererBtnTxt->GetNode().Position().y;
   for (const auto& [button, code] : {std::pair{RaidBtn, ButtonCode::OpenRaid},
                                      {EditBtn, ButtonCode::EditBoat},
                                      {SorcererBtn, ButtonCode::SorcererBtn}}) {
@@ -44,6 +49,7 @@ void BoatSlotHandler::OnBoatPurchased(BoatPtr boatRef) {
 
 void BoatSlotHandler::SetBoatSlotMode(bool showBoatDeparture) {
   CancelCalls();
+  SorcererBtnTxt->GetNode().SetY(_sorcererCaptionY);
   switch (curBoat ? curBoat->systemState : SystemState::Locked) {
     case SystemState::Locked: return ShowBuyLayout();
     case SystemState::Started: return ShowRaidingLayout(showBoatDeparture);
@@ -57,21 +63,25 @@ void BoatSlotHandler::ShowBuyLayout() {
   Show(*RaidBtn, false);
   Show(*EditBtn, false);
   Show(*SorcererBtn, true);
-  SorcererBtnTxt->SetText(fmt::format("{} {}", GorbTools::InlineSprite2_At36, GorbTools::newBoatGemPrice));
+  SorcererBtnTxt->SetText(
+      fmt::format("<voffset=0.58em>{}{}", GorbTools::InlineSprite2_At36, GorbTools::newBoatGemPrice));
+  // The caption is lowered by as much as its text rises, so that the price stays in the middle of the button.
+  Node& caption = SorcererBtnTxt->GetNode();
+  caption.SetY(_sorcererCaptionY - kBuyCaptionRise * SorcererBtnTxt->style.size * kUnitsPerPoint * caption.Scale().y);
   BoatWaveSkirt->SetActive(false);
 }
 
 void BoatSlotHandler::ShowIdleLayout(std::string_view raidCaption) {
   RaidBtnTxt->SetText(raidCaption);
   Show(*EditBtn, true);
-  AnimateSorcererButton(SorcererBtn->GetNode(), false, kSorcererPath);
+  AnimSorcererBtn(false);
   if (std::exchange(_away, false)) SailHome();
 }
 
 void BoatSlotHandler::ShowRaidingLayout(bool showBoatDeparture) {
   StartCountdown();
   Show(*EditBtn, false);
-  AnimateSorcererButton(SorcererBtn->GetNode(), true, kSorcererPath);
+  AnimSorcererBtn(true);
   BoatWaveSkirt->SetActive(true);
   _away = true;
 
@@ -103,6 +113,11 @@ void BoatSlotHandler::SailHome() {
                              boatSpriteInstance->OnBoatReturnToDocksAnimFinished();
                            })
                            .Id();
+}
+
+void BoatSlotHandler::AnimSorcererBtn(bool animIn) {
+  Log::Info("Anim sorcerer btn for slot {} in: {}", _slot, animIn);
+  AnimateSorcererButton(SorcererBtn->GetNode(), animIn, kSorcererPath);
 }
 
 void BoatSlotHandler::StartCountdown() {

@@ -54,6 +54,7 @@ class BoatSlotHandler : public Component {
   void ShowIdleLayout(std::string_view raidCaption);
   void ShowRaidingLayout(bool showBoatDeparture);
   void SailHome();
+  void AnimSorcererBtn(bool animIn);
   void StartCountdown();
   void TickDown();
 
@@ -68,9 +69,12 @@ class BoatSlotHandler : public Component {
   };
 
   MenuManager& _menuManager;
+  int _slot = 0;
   /// On a raid, or on its way to one.
   bool _away = false;
   std::int64_t _secsToCount = 0;
+  /// Where the sorcerer's caption rests in the middle of his button.
+  float _sorcererCaptionY = 0;
   TweenId _boatSpriteTweenId = TweenId::None;
   std::vector<MidSection> _boatMidSections;
   std::vector<GorbSpriteHandler*> _boatGorbSprites;

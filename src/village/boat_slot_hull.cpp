@@ -34,10 +34,13 @@ void BoatSlotHandler::SetBoatSpriteLayout(int numSlots) {
   if (extra < static_cast<int>(_boatMidSections.size())) return;
 
   const Node& mid = view.BoatMid->GetNode();
+  Node& raidButton = RaidBtn->GetNode();
   while (static_cast<int>(_boatMidSections.size()) <= extra) {
     Node& section = mid.Clone(*mid.Parent());
     section.SetX(mid.Position().x + kBoatMidLen * static_cast<float>(_boatMidSections.size()));
     _boatMidSections.push_back({section.Get<SpriteRenderer>(), section.Child(0).Get<SpriteRenderer>()});
+    // The raid button stands off the bow, which each section moves on.
+    raidButton.SetX(raidButton.Position().x + kBoatMidLen * BoatSpriteInstanceParent->Scale().x);
   }
   const float added = kBoatMidLen * static_cast<float>(extra);
   view.BoatFront->GetNode().SetX(mid.Position().x + added + 1.732f);

@@ -36,10 +36,15 @@ bool MenuManager::SetRenderTexFormat(RenderTextureFormat format) {
 }
 
 void MenuManager::FitCarouselToScreen() {
-  const int width = GorbTools::RoundToInt(Camera::Aspect() * kRenderTexHeight);
+  // As many pixels to the unit as a 9:16 frame of 1280 has, over all that the camera sees.
+  const float pixelsPerUnit = kRenderTexHeight / Screen::kHeightInUnits;
+  const int width = GorbTools::RoundToInt(camWorldSize.x * pixelsPerUnit);
+  const int height = GorbTools::RoundToInt(camWorldSize.y * pixelsPerUnit);
   for (const ViewProjector& projector : {mainProjector, transProjector}) {
-    projector.quad->texture = std::make_shared<RenderTexture>(width, kRenderTexHeight, _renderTexFormat);
+    projector.quad->texture = std::make_shared<RenderTexture>(width, height, _renderTexFormat);
     projector.camera->targetTexture = projector.quad->texture;
+    projector.camera->height = camWorldSize.y;
+    ZoneDivider->size.y = camWorldSize.y;
     projector.quad->GetNode().SetScale({camWorldSize.x, camWorldSize.y, 1});
   }
   Aim(mainProjector, View(CurVillageMode()));

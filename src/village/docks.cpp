@@ -8,7 +8,6 @@
 #include "village/map/map_panel_handler.h"
 #include "village/menu_manager.h"
 #include "village/slot_search.h"
-#include "village/sorcerer_button.h"
 #include "village/village_menu_bar_handler.h"
 
 namespace brinewick {
@@ -34,6 +33,7 @@ void MenuManager::BuildBoatSlots() {
   };
   for (const auto& [id, boat] : GameManager::Instance().gameData.boatInventory) addSlot(boat);
   while (BoatSlots.size() < kMinBoatSlots) addSlot(nullptr);
+  _drumHome = DrumRaft().Position().XY();
   if (BoatSlots[1]->curBoat) DrumRaft().SetPosition(kRaftAside);
 }
 
@@ -58,7 +58,6 @@ void MenuManager::OnDockBtnPressed(ButtonCode btn, int slot) {
   } else if (btn == ButtonCode::EditBoat) {
     gorbPanelInstance->SetAsEditBoatMode(boat->UniqueID);
   } else if (btn == ButtonCode::SorcererBtn && boat->systemState == SystemState::Started) {
-    if (!isTutorialMode && SorcererAsksTooMuch(*boat)) return gorbPanelInstance->SetAsShopMode();
     GameManager::Instance().TryCompleteRaidEarly(boat->UniqueID, false);
     CheckTutorialStep();
   }
@@ -104,6 +103,13 @@ void MenuManager::OnTimeRestTapperPressed() {
   }
   ButtonClickSound(false);
   Log::Info("No boats raiding");
+}
+
+void MenuManager::MoveDrumAside(bool aside) {
+  const Vec2 place = aside || BoatSlots[1]->curBoat ? kRaftAside : _drumHome;
+  if (DrumRaft().Position().XY() == place) return;
+  CancelTweens(DrumRaft());
+  TweenMove(DrumRaft().SetScale(1), place, 1.5f).WithEase(Ease::OutCubic);
 }
 
 void MenuManager::OpenMapMenu() {

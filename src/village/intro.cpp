@@ -23,7 +23,7 @@ void MenuManager::StartVillageIntro() {
   ShowEventNotifSlots(false, true);
   SwipeManager::blockedTouches = true;
 
-  Node& sea = BuildIntroSea(GetNode(), {SortingLayer::Foreground, 1}).SetY(-camWorldSize.y);
+  Node& sea = BuildIntroSea(GetNode(), {SortingLayer::Foreground, 1}).SetY(-Screen::kHeightInUnits);
   mainCamera->SetY(-camWorldSize.y);
 
   Node& titles = AddSortedGroup(*mainCamera, "Intro", {}, 0, SortingLayer::Curtain);

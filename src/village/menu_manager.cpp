@@ -38,7 +38,6 @@ void MenuManager::Start() {
   BindVideoPlayer();
   BuildBoatSlots();
   BuildTrapSlots();
-  ShowWaitingClaimNotifications();
   UpdateGoldTxt();
   UpdateGemsTxt();
   UpdateVillageCarouselDots();
@@ -57,7 +56,8 @@ void MenuManager::OnDestroy() {
 }
 
 void MenuManager::FitToScreen() {
-  camWorldSize = Camera::ViewSize();
+  const Rect view = Camera::View();
+  camWorldSize = {2 * std::max(-view.min.x, view.max.x), 2 * std::max(-view.min.y, view.max.y)};
   FitCarouselToScreen();
   ShowEventNotifSlots(_notifSlotsShown, true);
   if (swipeManager && !IsPanelOpen()) swipeManager->OnGorbPanelShown(false);

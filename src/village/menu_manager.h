@@ -95,6 +95,8 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   bool preparingRaid = false;
   void OnDockBtnPressed(ButtonCode btn, int slot);
   void OnTimeRestTapperPressed();
+  /// Floats the drum out of the way, as of a hand that shows a swipe across the water, or back to its place.
+  void MoveDrumAside(bool aside);
   void OpenMapMenu();
   void OnMapNodeSelected(SKU world) override;
   void OnMapClosed() override { preparingRaid = false; }
@@ -192,7 +194,6 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   void BuyTrap(int slot);
 
   void BuildPermanentNotifSlots();
-  void ShowWaitingClaimNotifications();
   NotificationSlotHandler& NextAvailableNotifSlot();
   void ShowEventNotifSlots(bool show, bool setImmediate);
 
@@ -215,6 +216,7 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   SKU _mapToRaid = SKU::None;
   Guid _trapToUse;
   std::size_t _lastTimeRestIndex = 0;
+  Vec2 _drumHome;
 
   NotificationSlotHandler* _adReadyNotification = nullptr;
   NotificationSlotHandler* _dailyRewardNotification = nullptr;

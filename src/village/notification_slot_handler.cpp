@@ -28,12 +28,14 @@ void NotificationSlotHandler::SetPermanentNotification(EventType eventType, std:
 
 void NotificationSlotHandler::SetEventNotification(EventType eventType) {
   curEventType = eventType;
+  // A temporary slot hangs at the left edge, and so is mirrored.
+  const float mirror = _permanent ? 1.0f : -1.0f;
+  Log::Info("notif type: {}, permanent: {}, scale: ({:.1f}, 1.0, 1.0)", NameOf(eventType), _permanent, mirror);
   if (eventType == EventType::None) return ClearSlot();
   CancelCalls();
   ShowAsReady(true);
   slotIcon->sprite = IconOf(eventType);
-  // A temporary slot hangs at the left edge, and so is mirrored.
-  slotBg->GetNode().SetScale({_permanent ? 1.0f : -1.0f, 1, 1});
+  slotBg->GetNode().SetScale({mirror, 1, 1});
   Show(*this, true);
 }
 

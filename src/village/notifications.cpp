@@ -1,11 +1,8 @@
-#include <algorithm>
-
 #include "audio/sounds.h"
-#include "village/boat_slot_handler.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "village/menu_manager.h"
 #include "village/notification_slot_handler.h"
-#include "village/slot_search.h"
-#include "village/trap_slot_handler.h"
 
 namespace brinewick {
 namespace {
@@ -13,9 +10,22 @@ namespace {
 constexpr float kAdSlotY = -1, kDailySlotY = -5;
 constexpr float kFirstTemporaryY = -1.63f, kTemporaryStepY = -3.1f;
 
-/// That of a slot at the right edge.
-float EdgeX(const NotificationSlotHandler& slot, bool shown) {
-  return IVillageCarousel::camWorldSize.x / 2 + slot.HalfWidth() * (shown ? -1 : 1.5f);
+constexpr float kWholeTabMargin = 0.3f;
+
+/// Whether bars flank the frame, so that a tab flush with its edge would look cut off there.
+bool BarsAtTheSides() {
+  const Screen& screen = Engine::Get().GetScreen();
+  return screen.View().max.x < screen.pixelSize.x;
+}
+
+/// That of a slot at the right edge. A tab stands flush with the edge of what is seen, which hides its open end; beside
+/// a bar it stands whole inside the frame instead, round at both ends.
+float EdgeX(NotificationSlotHandler& slot, bool shown) {
+  const bool whole = BarsAtTheSides();
+  slot.slotBg->sprite = whole ? Art().NotificationBgWhole : Art().NotificationBg;
+  if (!shown) return IVillageCarousel::camWorldSize.x / 2 + slot.HalfWidth() * 1.5f;
+  if (whole) return Camera::FrameSize().x / 2 - slot.HalfWidth() - kWholeTabMargin;
+  return IVillageCarousel::camWorldSize.x / 2 - slot.HalfWidth();
 }
 
 void MoveSlot(NotificationSlotHandler& slot, float x, bool setImmediate) {
@@ -69,21 +79,6 @@ NotificationSlotHandler& MenuManager::NextAvailableNotifSlot() {
   return slot;
 }
 
-// Only what ends while the screen is up raises a notification, so a boat or a trap that ended before, in an earlier run
-// or before a visit to another scene, is still waiting for its claim without one.
-void MenuManager::ShowWaitingClaimNotifications() {
-  const std::pair<EventType, std::ptrdiff_t> waiting[] = {
-      {EventType::RaidCompleted, CountSlotsIn(BoatSlots, &BoatSlotHandler::curBoat, SystemState::Completed)},
-      {EventType::TrapCompleted, CountSlotsIn(TrapSlots, &TrapSlotHandler::curTrap, SystemState::Completed)},
-  };
-  for (const auto& [type, completed] : waiting) {
-    const std::ptrdiff_t shown =
-        std::count_if(_notificationSlotPool.begin(), _notificationSlotPool.end(),
-                      [wanted = type](const NotificationSlotHandler* slot) { return slot->curEventType == wanted; });
-    for (std::ptrdiff_t missing = completed - shown; missing > 0; --missing) ShowNewNotification(type);
-  }
-}
-
 void MenuManager::CheckTempNotifDismiss() {
   for (NotificationSlotHandler* slot : _notificationSlotPool) {
     if ((slot->curEventType == EventType::RaidCompleted && GetNextCompletedBoatSlot() < 0) ||
@@ -96,9 +91,10 @@ void MenuManager::CheckTempNotifDismiss() {
 void MenuManager::ShowEventNotifSlots(bool show, bool setImmediate) {
   _notifSlotsShown = show;
   const float x = EdgeX(*_adReadyNotification, show);
+  EdgeX(*_dailyRewardNotification, show);
   MoveSlot(*_adReadyNotification, x, setImmediate);
   MoveSlot(*_dailyRewardNotification, x, setImmediate);
-  for (NotificationSlotHandler* slot : _notificationSlotPool) MoveSlot(*slot, -x, setImmediate);
+  for (NotificationSlotHandler* slot : _notificationSlotPool) MoveSlot(*slot, -EdgeX(*slot, show), setImmediate);
 }
 
 }  // namespace brinewick

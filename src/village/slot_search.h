@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -27,15 +26,6 @@ int FirstSlotIn(const std::vector<Slot*>& slots, Held Slot::*held, SystemState s
     if (const auto& item = slots[i]->*held; item && item->systemState == state) return static_cast<int>(i);
   }
   return -1;
-}
-
-/// How many slots hold a boat or trap in `state`.
-template <class Slot, class Held>
-std::ptrdiff_t CountSlotsIn(const std::vector<Slot*>& slots, Held Slot::*held, SystemState state) {
-  return std::count_if(slots.begin(), slots.end(), [held, state](const Slot* slot) {
-    const auto& item = slot->*held;
-    return item && item->systemState == state;
-  });
 }
 
 }  // namespace brinewick

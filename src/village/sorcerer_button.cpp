@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/game_manager.h"
 #include "core/gorb_tools.h"
 #include "engine/tween/tween.h"
 
@@ -35,12 +34,6 @@ void AnimateSorcererButton(Node& button, bool animIn, const SorcererPath& path) 
 std::string SorcererPrice(const SystemSlot& slot, std::int64_t secsLeft, std::string_view gap) {
   if (secsLeft <= slot.remainingSecsToOfferAd) return "<size=36><sprite=3></size>";
   return fmt::format("{}{}{}", GorbTools::InlineSprite2_At36, gap, GorbTools::SecsToGems(secsLeft, slot.systemType));
-}
-
-bool SorcererAsksTooMuch(const SystemSlot& slot) {
-  const std::int64_t left = slot.stampToComplete - GameManager::CurTimestampInSecs();
-  if (left <= 0 || left <= slot.remainingSecsToOfferAd) return false;
-  return GameManager::Instance().gameData.gems < GorbTools::SecsToGems(left, slot.systemType);
 }
 
 }  // namespace brinewick

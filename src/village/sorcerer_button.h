@@ -22,7 +22,5 @@ void AnimateSorcererButton(Node& button, bool animIn, const SorcererPath& path);
 
 /// The price in gems of skipping `secsLeft`, or the video icon once a video will do.
 std::string SorcererPrice(const SystemSlot& slot, std::int64_t secsLeft, std::string_view gap);
-/// Whether the sorcerer asks more gems than the purse holds, so that his button leads to the shop instead.
-bool SorcererAsksTooMuch(const SystemSlot& slot);
 
 }  // namespace brinewick

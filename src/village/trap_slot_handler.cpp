@@ -43,7 +43,7 @@ void TrapSlotHandler::SetTrapSlotState() {
 
 void TrapSlotHandler::ShowBuyLayout() {
   TrapBtn->sprite = Art().YellowBtnWithLinesBlueShadow;
-  TrapBtnTxt->SetText(fmt::format("{} {}", GorbTools::InlineSprite2_At36, GorbTools::newTrapGemPrice));
+  TrapBtnTxt->SetText(fmt::format("{} {}", GorbTools::InlineSprite2_At28, GorbTools::newTrapGemPrice));
 }
 
 void TrapSlotHandler::ShowOwnedLayout() {

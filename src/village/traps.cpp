@@ -3,7 +3,6 @@
 #include "views/gorb_popup_handler.h"
 #include "village/menu_manager.h"
 #include "village/slot_search.h"
-#include "village/sorcerer_button.h"
 #include "village/trap_slot_handler.h"
 
 namespace brinewick {
@@ -37,10 +36,8 @@ void MenuManager::OnTrapBtnPressed(int slot, ButtonCode btnCode) {
   const TrapPtr trap = TrapSlots[static_cast<std::size_t>(slot)]->curTrap;
   const bool running = trap && trap->systemState == SystemState::Started;
   if (btnCode == ButtonCode::SorcererBtn) {
-    ButtonClickSound(running);
-    if (!running) return;
-    if (!isTutorialMode && SorcererAsksTooMuch(*trap)) return gorbPanelInstance->SetAsShopMode();
-    return GameManager::Instance().TryCompleteTrapEarly(trap->UniqueID, false);
+    if (running) GameManager::Instance().TryCompleteTrapEarly(trap->UniqueID, false);
+    return ButtonClickSound(running);
   }
   if (btnCode != ButtonCode::TrapGorb || running) return;
 

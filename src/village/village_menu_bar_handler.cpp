@@ -14,8 +14,13 @@ void VillageMenuBarHandler::OnCreate() {
 }
 
 void VillageMenuBarHandler::FitToScreen() {
-  const float width = Camera::ViewSize().x;
-  Background->size.x = BackgroundTopping->size.x = width;
+  const Rect view = Camera::View();
+  Background->size.x = BackgroundTopping->size.x = view.Size().x;
+  // The wood reaches down to the window's edge, below the frame that the buttons keep to.
+  const float below = std::max(0.F, -Screen::kHeightInUnits / 2 - view.min.y);
+  Background->size.y = BackgroundTopping->GetNode().Position().y * 2 + below;
+  Background->GetNode().SetY(-below / 2);
+  const float width = Camera::FrameSize().x;
   const float share = width / static_cast<float>(buttons.size());
   float x = (share - width) / 2;
   for (SpriteRenderer* button : buttons) {

@@ -80,10 +80,12 @@ class InstalledGame : public testing::Test {
 
 TEST_F(InstalledGame, RunsFromItsPrefixAndSavesInTheUsersDataDirectory) {
   for (const char* file : {"applications/brinewick.desktop", "icons/hicolor/scalable/apps/brinewick.svg",
-                           "icons/hicolor/256x256/apps/brinewick.png", "brinewick/licences/font.txt",
-                           "brinewick/licences/instruments.txt", "brinewick/audio/music/village.ogg"}) {
+                           "icons/hicolor/256x256/apps/brinewick.png", "games/brinewick/licences/font.txt",
+                           "games/brinewick/licences/instruments.txt", "games/brinewick/audio/music/village.ogg"}) {
     EXPECT_TRUE(fs::exists(prefix.Path() / "share" / file)) << file;
   }
+  // Installed under ~/.local, that is the saves' folder, which a player may clear without breaking the game.
+  EXPECT_FALSE(fs::exists(prefix.Path() / "share/brinewick"));
   PlayOnce();
   EXPECT_TRUE(SavedFiles().contains("GorbFile.dat"));
 }
@@ -104,7 +106,7 @@ TEST_F(InstalledGame, SaysInOneLineWhyItCannotStart) {
   ExpectRefusal({kUnseen, "__EGL_VENDOR_LIBRARY_FILENAMES=/dev/null"}, {}, "OpenGL");
   ExpectRefusal({kUnseen}, {"--data-dir", "/dev/null/saves"}, "cannot be written");
   ExpectRefusal({kUnseen}, {"--size", "720"}, "WIDTHxHEIGHT");
-  ExpectRefusal({kUnseen}, {"--sise"}, "--sise");
+  ExpectRefusal({kUnseen}, {"--sise"}, "--sise. Try brinewick --help.");
   EXPECT_EQ(SavedFiles(), before);
 }
 
@@ -121,7 +123,7 @@ TEST_F(InstalledGame, NamesMissingOrBrokenContentAndHarmsNoSave) {
   for (const char* name : {"art/atlas.json", "art/page_1.png", "fonts/font.json", "text/EnglishLang.json",
                            "data/AdService.json", "data/ItemDataSheet.csv", "data/MapDataSheet.csv"}) {
     SCOPED_TRACE(name);
-    const fs::path file = prefix.Path() / "share/brinewick" / name;
+    const fs::path file = prefix.Path() / "share/games/brinewick" / name;
     const std::string whole = ReadWholeFile(file).value();
     fs::remove(file);
     ExpectRefusal({kUnseen}, {}, file.filename());

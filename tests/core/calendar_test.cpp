@@ -82,6 +82,15 @@ TEST_F(DailyRewardTest, TheNotificationTurnsReadyAfterMidnight) {
   }
 }
 
+TEST_F(DailyRewardTest, AnOfferedRewardIsLeftAsItStandsOnReturnFromTheBackground) {
+  EXPECT_CALL(Village(), SetDailyNotifSlot(testing::_)).Times(0);
+  EXPECT_CALL(Village(), UpdatePermanentNotifsCountdown(EventType::DailyRewardReady, testing::_)).Times(0);
+  const std::size_t rolled = Game().curDailyRewardsRolled.size();
+  Away(3600);
+  Away(GameManager::SecsToNextDay());
+  EXPECT_EQ(Game().curDailyRewardsRolled.size(), rolled) << "rolls happen at start-up";
+}
+
 TEST_F(DailyRewardTest, TheGemAdComesBackAfterAnHourAlsoAcrossARestart) {
   Game().OnRewardedAdSeen();
   Restart();

@@ -3,7 +3,6 @@
 namespace brinewick {
 
 GameTest::GameTest() {
-  Log::PrintFrom(LogType::Exception);
   GameManager::analytics = &analytics;
   OpenVillage();
 }

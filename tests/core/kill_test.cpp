@@ -53,7 +53,6 @@ void PlayAndKill(const std::filesystem::path& directory, int round, int microsec
 }
 
 TEST(Kill, AVillageSurvivesBeingKilledAtAnyMoment) {
-  Log::PrintFrom(LogType::Error);
   const TemporaryDirectory directory;
   LogRecorder log;
   Random random(7);

@@ -7,13 +7,30 @@
 namespace brinewick {
 namespace {
 
-TEST(ViewportTest, BarsAppearOnlyOutsideThePortraitRange) {
-  const std::pair<IVec2, Viewport> cases[] = {{{540, 960}, {{0, 0}, {540, 960}}},
-                                              {{600, 800}, {{0, 0}, {600, 800}}},
-                                              {{1920, 1080}, {{555, 0}, {810, 1080}}},
-                                              {{540, 1200}, {{0, 120}, {540, 960}}},
-                                              {{0, 0}, {{0, 0}, {1, 1}}}};
-  for (const auto& [window, viewport] : cases) EXPECT_EQ(Viewport::Within(window), viewport) << window.x;
+TEST(ScreenTest, TheFrameKeepsToThePortraitRangeAndTheSafeAreaAndTheViewFillsTheHeight) {
+  struct Case {
+    Screen screen;
+    Rect frame, view;
+  };
+  const Case cases[] = {
+      {{{540, 960}}, {{0, 0}, {540, 960}}, {{0, 0}, {540, 960}}},
+      {{{600, 800}}, {{0, 0}, {600, 800}}, {{0, 0}, {600, 800}}},
+      {{{1920, 1080}}, {{555, 0}, {1365, 1080}}, {{555, 0}, {1365, 1080}}},
+      {{{540, 1200}}, {{0, 120}, {540, 1080}}, {{0, 0}, {540, 1200}}},
+      // A notch above and a home bar below.
+      {{{1080, 2340}, {.top = 130, .bottom = 60}}, {{0, 175}, {1080, 2095}}, {{0, 0}, {1080, 2340}}},
+      // So much is hidden that the frame must be narrower than the window, which the view still fills.
+      {{{960, 1280}, {.top = 100}}, {{37, 0}, {923, 1180}}, {{0, 0}, {960, 1280}}},
+      {{{1080, 1920}, {.top = 100}}, {{0, 0}, {1080, 1820}}, {{0, 0}, {1080, 1920}}},
+  };
+  for (const Case& one : cases) {
+    EXPECT_EQ(one.screen.Frame(), one.frame) << one.screen.pixelSize.x << "x" << one.screen.pixelSize.y;
+    EXPECT_EQ(one.screen.View(), one.view) << one.screen.pixelSize.x << "x" << one.screen.pixelSize.y;
+  }
+  const Screen tall{{1080, 2340}, {.top = 130, .bottom = 60}};
+  EXPECT_EQ(tall.ToUnits({540, 1135}), (Vec2{0, 0}));
+  EXPECT_EQ(tall.ToUnits({1080, 2095}), (Vec2{11.25F, 20}));
+  EXPECT_EQ(tall.ToPixels({-11.25F, -20}), (Vec2{0, 175}));
 }
 
 /// A window with a bar 100 pixels wide on either side.
@@ -37,7 +54,7 @@ TEST_F(WindowEventsTest, TheMouseIsAFingerThatLosingFocusLifts) {
   EXPECT_TRUE(engine->input.Touches().empty());
   MouseDown(130, 100);
   ASSERT_EQ(engine->input.Touches().size(), 1u);
-  EXPECT_LT(Length(engine->input.Touches()[0].position - Vec2{30, 300}), 1);
+  EXPECT_LT(Length(engine->input.Touches()[0].position - Vec2{130, 300}), 1);
   Change(SDL_WINDOWEVENT_FOCUS_LOST);
   EXPECT_EQ(engine->input.Touches()[0].phase, TouchPhase::Canceled);
 }
@@ -46,7 +63,7 @@ TEST_F(WindowEventsTest, ATouchIsNotHeardAgainAsTheMouse) {
   Send({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5f, .y = 0.25f}});
   MouseDown(250, 100, SDL_TOUCH_MOUSEID);
   ASSERT_EQ(engine->input.Touches().size(), 1u);
-  EXPECT_EQ(engine->input.Touches()[0].position, (Vec2{150, 300}));
+  EXPECT_EQ(engine->input.Touches()[0].position, (Vec2{250, 300}));
 }
 
 TEST_F(WindowEventsTest, MinimisingIsGoingToTheBackground) {

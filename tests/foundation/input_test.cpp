@@ -43,7 +43,9 @@ TEST_F(InputTest, AButtonActsOnlyOnAPressThatEndsOnIt) {
 }
 
 TEST_F(InputTest, AStretchedSpriteFillsTheViewAlongItsAxes) {
-  const Vec2 view = engine->GetScreen().SizeInUnits();
+  // A tall phone's view reaches past the frame above and below.
+  engine->SetScreen({{1080, 2340}});
+  const Vec2 view{22.5F, 48.75F};
   for (const auto& [mode, size] : {std::pair{EStretchMode::Both, view},
                                    {EStretchMode::Horizontal, {view.x, 2}},
                                    {EStretchMode::Vertical, {6, view.y}}}) {

@@ -68,7 +68,7 @@ TEST_F(DressingJourney, ABoatIsRenamedAndDressedInWhatIsOwnedAndBought) {
   StartWithGold(100);
   Press("BoatSlot0/EditBtn");
   Press("GridTab2");
-  EXPECT_TRUE(Shows("None of these yet")) << "No sail is owned.";
+  EXPECT_TRUE(Shows("Tap to choose")) << "No sail is owned, and the advice stays.";
   Press("GridTab1");
   EXPECT_TRUE(Shows("Tap to choose"));
   Rename(FirstBoat().at("itemName"), "The Soggy Biscuit");

@@ -45,6 +45,7 @@ void Journey::Start(float wait) {
                                  fmt::format("--seed={}", seed++),
                                  fmt::format("--utc={:%FT%TZ}", fmt::gmtime(stamp)),
                                  "--size=" + size,
+                                 "--safe-area=" + safeArea,
                                  adsFill ? "--ads=ok" : "--ads=no-fill"};
   for (const auto& [key, value] : std::exchange(settings, {})) {
     words.push_back(fmt::format("--setting={}={}", key, value));

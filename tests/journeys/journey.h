@@ -76,6 +76,8 @@ class Journey : public testing::Test {
   int seed = 1;
   UtcTime now = std::chrono::sys_days{std::chrono::year{2026} / 6 / 15} + std::chrono::hours{12};
   std::string size = "720x1280";
+  /// LEFT,RIGHT,TOP,BOTTOM: the pixels of the window that a phone hides.
+  std::string safeArea = "0,0,0,0";
   bool adsFill = true;
   /// Stored before the first start only. Clear them to play the tutorial.
   std::map<std::string, int> settings{{"TutoState", 2}};

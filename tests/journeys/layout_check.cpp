@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <stdexcept>
 
-#include "engine/platform/viewport.h"
+#include "engine/scene/screen.h"
 
 namespace brinewick {
 namespace {
@@ -75,10 +77,37 @@ void ExpectLaidOut(const Json& screen, Vec2 halfScreen, const std::string& name)
   }
 }
 
-Vec2 HalfScreenOf(const std::string& size) {
-  const std::size_t cross = size.find('x');
-  const IVec2 window{std::stoi(size.substr(0, cross)), std::stoi(size.substr(cross + 1))};
-  return Viewport::Within(window).ToScreen().SizeInUnits() / 2.F;
+Screen ScreenOf(const std::string& shape) {
+  Screen screen;
+  const std::size_t plus = shape.find('+');
+  if (std::sscanf(shape.c_str(), "%fx%f", &screen.pixelSize.x, &screen.pixelSize.y) != 2 ||
+      (plus != std::string::npos &&
+       std::sscanf(shape.c_str() + plus + 1, "%f,%f,%f,%f", &screen.safeArea.left, &screen.safeArea.right,
+                   &screen.safeArea.top, &screen.safeArea.bottom) != 4)) {
+    throw std::invalid_argument("Not a window's shape: " + shape);
+  }
+  return screen;
 }
+
+void ExpectNoBlackBands(const Image& shot, const Screen& screen, const std::string& name) {
+  ASSERT_EQ(shot.width, screen.pixelSize.x) << name;
+  ASSERT_EQ(shot.height, screen.pixelSize.y) << name;
+  const Rect frame = screen.Frame(), view = screen.View();
+  const auto isBlack = [](Pixel pixel) { return pixel.r < 6 && pixel.g < 6 && pixel.b < 6; };
+  // Rows from the top of the picture, whose y runs downwards.
+  for (int row = 0; row < shot.height; ++row) {
+    const float y = screen.pixelSize.y - 0.5F - static_cast<float>(row);
+    if (y > frame.min.y && y < frame.max.y) continue;
+    int black = 0;
+    for (int x = static_cast<int>(view.min.x); x < static_cast<int>(view.max.x); ++x) black += isBlack(shot.At(x, row));
+    if (black * 4 > view.Size().x) {
+      ADD_FAILURE() << name << ": the picture is black in row " << row << " of " << shot.height
+                    << ", outside the frame";
+      return;
+    }
+  }
+}
+
+Vec2 HalfScreenOf(const std::string& shape) { return ScreenOf(shape).SizeInUnits() / 2.F; }
 
 }  // namespace brinewick

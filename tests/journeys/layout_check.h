@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/math.h"
+#include "engine/render/image.h"
+#include "engine/scene/screen.h"
 
 namespace brinewick {
 
@@ -12,7 +14,15 @@ namespace brinewick {
 /// it was.
 void ExpectLaidOut(const nlohmann::json& screen, Vec2 halfScreen, const std::string& name);
 
-/// Half the part of a window of that size, such as "720x1280", that the game fills, in units.
-Vec2 HalfScreenOf(const std::string& size);
+/// A window's shape: its size, such as "720x1280", and after a "+" what a phone hides at its left, right, top and
+/// bottom edges, in pixels, such as "1080x2340+0,0,130,60".
+Screen ScreenOf(const std::string& shape);
+
+/// Half the frame of a window of that shape, in units.
+Vec2 HalfScreenOf(const std::string& shape);
+
+/// Fails the test where the picture of the screen shows a band of black above or below the frame, where the backdrops
+/// should reach.
+void ExpectNoBlackBands(const Image& shot, const Screen& screen, const std::string& name);
 
 }  // namespace brinewick

@@ -48,9 +48,23 @@ TEST(LayoutCheck, FailsEachFault) {
 TEST(LayoutCheck, KnowsTheShapeThatTheGameFills) {
   EXPECT_FLOAT_EQ(HalfScreenOf("540x960").x, 11.25F);
   EXPECT_FLOAT_EQ(HalfScreenOf("960x1280").x, 15);
-  // A tall phone shows 9:16 between bars.
+  // A tall phone's frame is 9:16, and the backdrops fill the rest; one with a notch keeps the frame below it.
   EXPECT_FLOAT_EQ(HalfScreenOf("1080x2340").x, 11.25F);
   EXPECT_FLOAT_EQ(HalfScreenOf("1080x2340").y, 20);
+  EXPECT_EQ(ScreenOf("1080x2340+0,0,130,60").Frame(), (Rect{{0, 175}, {1080, 2095}}));
+  EXPECT_THROW(ScreenOf("1080x2340+130"), std::invalid_argument);
+}
+
+TEST(LayoutCheck, FindsABlackBandAboveOrBelowTheFrame) {
+  const auto tall = ScreenOf("90x200");
+  Image shot(90, 200);
+  std::fill(shot.pixels.begin(), shot.pixels.end(), Pixel{120, 200, 230, 255});
+  ExpectNoBlackBands(shot, tall, "filled");
+  // The frame is 90x160, between bands of 20 rows; the middle may be black, as a night sky may.
+  for (int x = 0; x < 90; ++x) shot.At(x, 100) = Pixel{0, 0, 0, 255};
+  ExpectNoBlackBands(shot, tall, "dark inside");
+  for (int x = 30; x < 90; ++x) shot.At(x, 195) = Pixel{0, 0, 0, 255};
+  EXPECT_NONFATAL_FAILURE(ExpectNoBlackBands(shot, tall, "black below"), "black in row 195");
 }
 
 }  // namespace

@@ -59,6 +59,16 @@ TEST_F(MarketJourney, AnOfferedCosmeticIsOwned) {
   EXPECT_EQ(State().at("cosmeticInventory"), Json::array({offered}));
 }
 
+TEST_F(MarketJourney, AnOfferedOutfitIsShownOnAModelNamedInTheTitle) {
+  OpenMarket();
+  const Json offers = State().at("MarketPromoList");
+  std::size_t slot = 0;
+  while (!offers.at(slot).at("itemRef").value("cosmeticType", "").starts_with("Gorb_")) ++slot;
+  Press("Grid/Slot" + std::to_string(slot) + "/SlotBtn");
+  EXPECT_TRUE(Shows("Stripel")) << "The first race models every outfit on offer.";
+  EXPECT_FALSE(Shows("Dress to plunder"));
+}
+
 TEST_F(MarketJourney, WhatWasTriedOnInOneViewIsNotChargedInTheNext) {
   OpenMarket();
   Press("OUTFITS");

@@ -143,14 +143,15 @@ TEST_F(Raiding, TheSorcererEndsARaidForGemsAndLaterForAVideo) {
   EXPECT_EQ(Gems(), 4);
 }
 
-TEST_F(Raiding, TheSorcererSendsAShortPurseToTheShop) {
+TEST_F(Raiding, TheSorcererTurnsAShortPurseAwayAndLaterTakesAVideo) {
   StartWith(2, 0);
   Sail("World_0");
   Wait(5);
   Press("BoatSlot0/SorcererBtn");
-  EXPECT_EQ(Panel(), "IAPShop");
-  Press("PanelBack");
+  EXPECT_EQ(Panel(), "None") << "a short purse opens nothing";
+  EXPECT_EQ(Popup(), "None");
   EXPECT_EQ(Boat().at("systemState"), "Started");
+  EXPECT_EQ(Gems(), 0);
 
   Skip(200);
   Wait(5);

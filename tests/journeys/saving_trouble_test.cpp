@@ -52,7 +52,7 @@ class SavingTrouble : public Journey {
     Press("ConfirmBtn");
     Press("PanelBack");
   }
-  void DismissNotice() { Tap({0, 14.6F}, 1); }
+  void DismissNotice() { Tap({0, 16.6F}, 1); }
   std::string SavedVillage() const { return ReadWholeFile(directory.Path() / "GorbFile.dat").value_or(""); }
 
  private:

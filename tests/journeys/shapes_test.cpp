@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstdlib>
 
 #include "core/gorb_tools.h"
@@ -7,16 +8,25 @@
 namespace brinewick {
 namespace {
 
-/// The shapes of screen that players have, from the smallest to a tablet and a tall phone.
-const std::vector<std::string> kShapes{"540x960", "360x640", "960x1280", "1080x2340"};
+/// The shapes of screen that players have, from the smallest to a tablet, the tall phones, and a tall and a wide
+/// desktop window. One tall phone has a notch and a home bar.
+const std::vector<std::string> kShapes{"540x960",  "360x640", "960x1280", "1080x2340", "1080x2400+0,0,130,60",
+                                       "600x1400", "1280x800"};
 
 /// Walks every screen in one shape. Besides the texts that every journey checks, each screen must be laid out soundly.
-/// With BRINEWICK_SHOTS naming a folder, it also keeps a picture of each screen there, to look at.
+/// Where the window is taller than the frame, the backdrops must fill the rest. With BRINEWICK_SHOTS naming a folder,
+/// it also keeps a picture of each screen there, to look at.
 class Shapes : public Journey, public testing::WithParamInterface<std::string> {
  protected:
-  Shapes() { size = GetParam(); }
+  Shapes() : screen(ScreenOf(GetParam())) {
+    const std::string& shape = GetParam();
+    size = shape.substr(0, shape.find('+'));
+    if (shape.find('+') != std::string::npos) safeArea = shape.substr(shape.find('+') + 1);
+  }
 
   /// A village with some of everything, so that no panel is empty, and the longest names and amounts.
+  const Screen screen;
+
   void StartRich() {
     Prepare([](GameManager& game) {
       GameData& data = game.gameData;
@@ -39,10 +49,14 @@ class Shapes : public Journey, public testing::WithParamInterface<std::string> {
   /// Checks the screen once it has come to rest, under a name for its picture.
   void See(const std::string& name) {
     Wait(kSettle);
-    ExpectLaidOut(Look(), HalfScreenOf(size), name);
-    if (const char* folder = std::getenv("BRINEWICK_SHOTS")) {
-      Shot(fmt::format("{}/{}_{}.png", folder, size, name));
-    }
+    ExpectLaidOut(Look(), screen.SizeInUnits() / 2.F, name);
+    const char* folder = std::getenv("BRINEWICK_SHOTS");
+    const bool tall = screen.Frame().Size().y < screen.pixelSize.y;
+    if (!folder && !tall) return;
+    const std::string file =
+        folder ? fmt::format("{}/{}_{}.png", folder, size, name) : (directory.Path() / "shot.png").string();
+    Shot(file);
+    if (tall) ExpectNoBlackBands(ReadPng(file), screen, name);
   }
 };
 
@@ -192,8 +206,16 @@ TEST_P(Shapes, TheNoticesOfAPoorPlayerWithNoVideos) {
   See("notification");
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, Shapes, testing::ValuesIn(kShapes),
-                         [](const auto& shape) { return "Shape" + shape.param; });
+/// A test's name holds only letters, digits and underscores.
+std::string NameOf(const testing::TestParamInfo<std::string>& shape) {
+  std::string name = "Shape" + shape.param;
+  for (char& letter : name) {
+    if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, Shapes, testing::ValuesIn(kShapes), NameOf);
 
 }  // namespace
 }  // namespace brinewick

@@ -21,38 +21,29 @@ class WaitingClaims : public Journey {
   }
 };
 
-/// Whether the boat came back while the game ran, before it was quit, or while it was closed.
-class BoatBack : public WaitingClaims, public testing::WithParamInterface<bool> {};
-
-TEST_P(BoatBack, ABoatThatCameBackInAnEarlierRunIsAnnouncedOnce) {
-  const bool backBeforeQuitting = GetParam();
+// A notification arises when a raid or a trapping ends, so a claim left from an earlier run raises none.
+TEST_F(WaitingClaims, AClaimLeftFromAnEarlierRunRaisesNoNotification) {
   Start();
   SendRaid();
-  if (backBeforeQuitting) {
-    Skip(400);
-    Wait(9);
-    ASSERT_EQ(ClaimNotifications(), 1);
-  }
-  Restart(backBeforeQuitting ? 60 : 400);
-  EXPECT_EQ(ClaimNotifications(), 1);
+  Skip(400);
+  Wait(9);
+  ASSERT_EQ(ClaimNotifications(), 1);
+  Restart(60);
+  EXPECT_EQ(ClaimNotifications(), 0);
+  EXPECT_EQ(State().at("boatInventory").at(0).at("systemState"), "Completed");
 
-  Press("Notification0Btn");
-  EXPECT_EQ(Panel(), "ClaimLoot");
+  Press("BoatSlot0/RaidBtn");
+  EXPECT_EQ(Panel(), "ClaimLoot") << "the boat itself still leads to its claim";
 }
 
-INSTANTIATE_TEST_SUITE_P(BeforeQuitting, BoatBack, testing::Bool());
-
-TEST_F(WaitingClaims, ATrapThatCaughtAGorbInAnEarlierRunIsAnnounced) {
+TEST_F(WaitingClaims, ATrapThatCaughtAGorbInAnEarlierRunRaisesNoNotification) {
   Prepare([](GameManager& game) {
     Trap& trap = *game.gameData.trapInventory.begin()->second;
     trap.gorbOnTrap = game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnTrap);
     trap.Complete();
   });
   Start();
-  EXPECT_EQ(ClaimNotifications(), 1);
-
-  Press("Notification0Btn");
-  EXPECT_EQ(Panel(), "ClaimTrappedGorb");
+  EXPECT_EQ(ClaimNotifications(), 0);
 }
 
 }  // namespace

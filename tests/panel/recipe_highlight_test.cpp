@@ -1,37 +1,10 @@
-#include "core/game_manager.h"
-#include "foundation/bridges/village_carousel.h"
-#include "foundation/gestures/swipe_manager.h"
-#include "panel/panel_template.h"
+#include "panel/quiet_village.h"
 #include "panel/screens/trapper_main_handler.h"
-#include "support/engine_test.h"
-#include "views/gorb_popup_handler.h"
+#include "panel/screens/trapper_manage_handler.h"
 #include "views/item_slot_handler.h"
 
 namespace brinewick {
 namespace {
-
-/// A village that only lends the panel its popup and its swipes.
-struct QuietVillage : PanelHost, IVillageCarousel, IPagedPanel {
-  GorbPopupHandler& Popup() override { return *popup; }
-  SwipeManager& Swipes() override { return *swipeManager; }
-  VideoAdLoaderAndPlayer& VideoAdPlayer() override { throw std::logic_error("no video here"); }
-  void OnGorbPanelSet(bool) override {}
-  void BackFromCrewSelect() override {}
-  void SendNewRaid() override {}
-  void StartNewGorbTrap(SKU, const RecipeSelection&) override {}
-  void UpdateTrapSlot(Guid) override {}
-  void UpdateBoatSlotMode(Guid) override {}
-  void UpdateBoatSprite(Guid) override {}
-  void CheckTempNotifDismiss() override {}
-  void OnuserRequestedRecurrentAd(ConfiguredAdId, Guid) override {}
-  void CheckTutorialStep() override {}
-  void CheckTransCam() override {}
-  void CycleMainMenu(bool, bool) override {}
-  void SetMenuModeImmediate(VillageMode) override {}
-  IPagedPanel& PagedPanel() override { return *this; }
-  void ChangeBottomPage(bool) override {}
-  GorbPopupHandler* popup = nullptr;
-};
 
 class RecipeHighlight : public EngineTest {
  protected:
@@ -77,6 +50,23 @@ TEST_F(RecipeHighlight, TheSlotsOfTheRecipeManagerLightUpExactlyWhileSomeOfTheir
   panel.AutofillCurTabType();
   EXPECT_EQ(Highlighted(), std::pair(true, false));
   EXPECT_EQ(panel.bottomSlotsCurPage.at(1)->foodRef, second) << "A slot drawn again keeps its stack.";
+}
+
+TEST_F(RecipeHighlight, LettingAStackGoEmptiesTheBarsAndKeepsTheLineOfEnergy) {
+  panel.SetAsGorbTrapper(false);
+  panel.trapperMainHandler->ShowGorbRecipe(Catalogue::gorbReference.at(SKU::Gorb_0));
+  panel.OnManageTrapBtnPressed();
+  const TrapperManageHandler& manager = *panel.trapperManageHandler;
+  const std::string line = manager.CurEnergyTxt->GetText();
+  ASSERT_TRUE(manager.CombinedEnergyBarFill.fill->IsEnabled()) << line;
+
+  panel.OnBottomSlotSelected(0, true);
+  panel.OnBottomSlotSelected(0, false);
+  EXPECT_FALSE(manager.curFood);
+  EXPECT_FALSE(manager.CombinedEnergyBarFill.fill->IsEnabled());
+  EXPECT_FALSE(manager.CurEnergyBarFill.fill->IsEnabled());
+  EXPECT_FALSE(panel.topAreaTabs[0].bar.fill->IsEnabled());
+  EXPECT_EQ(manager.CurEnergyTxt->GetText(), line);
 }
 
 }  // namespace

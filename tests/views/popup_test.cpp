@@ -106,6 +106,31 @@ TEST_F(PopupTest, EveryModeShowsTextsThatFitAndDoNotMeet) {
   }
 }
 
+TEST_F(PopupTest, NoticesSpacedOrRaisedByTheirTagsKeepTheirSizeAndTheirPlace) {
+  const auto openers = Openers();
+  const auto open = [&](PopupMode mode) {
+    openers[static_cast<std::size_t>(mode) - 1]();
+    RunSeconds(0.3f);
+  };
+  const auto letters = [](const Text& text) { return text.GetNode().ToWorld().Enclose(text.Layout().reach); };
+  open(PopupMode::NoRaidersInactive);
+  const float plainMiddle = letters(*popup.TopDescTxt).Centre().y;
+
+  for (const PopupMode mode : {PopupMode::NoFoodSpace, PopupMode::NoFoodSpaceAtRaidClaim, PopupMode::GorbFullBelly,
+                               PopupMode::NoFoodToFeed, PopupMode::SellingLastGorb}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    open(mode);
+    for (const Text* text : {popup.TopDescTxt, popup.BottomDescTxt}) {
+      if (!text->GetText().empty()) {
+        EXPECT_FLOAT_EQ(text->Layout().scale, 1) << text->GetText();
+      }
+    }
+    if (mode == PopupMode::GorbFullBelly || mode == PopupMode::NoFoodToFeed) {
+      EXPECT_NEAR(letters(*popup.TopDescTxt).Centre().y, plainMiddle, 0.3f) << "Raised, and set as much lower.";
+    }
+  }
+}
+
 TEST_F(PopupTest, AModeLooksTheSameWhateverCameBefore) {
   const auto openers = Openers();
   const auto look = [&](std::size_t mode) {

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "foundation/bridges/game_state_bridges.h"
 #include "graphics/boat_sprite_handler.h"
+#include "graphics/gorb_sprite_handler.h"
 #include "panel/gorb_panel_handler.h"
 #include "support/engine_test.h"
 #include "views/currency_bar.h"
@@ -132,6 +133,66 @@ TEST_F(VillageScreenTest, TheDrumServesTheBoatsInTurnAndTheirNotificationsGoToge
     village->UpdateBoatSlotMode(Dock(slot).curBoat->UniqueID);
   }
   EXPECT_TRUE(Notifications(EventType::RaidCompleted).empty());
+}
+
+TEST_F(VillageScreenTest, AnEmptyBerthOffersABoatAtAPriceInTheMiddleOfItsButton) {
+  const Text& price = *Dock(1).SorcererBtnTxt;
+  EXPECT_EQ(price.GetText(), "<voffset=0.58em><size=36><sprite=2></size>25");
+  const float lowered = price.GetNode().Position().y;
+  const auto middle = [&price] {
+    const Rect glyphs = price.Layout().reach;
+    return price.GetNode().Position().y + (glyphs.min.y + glyphs.max.y) / 2 * price.GetNode().Scale().y;
+  };
+  const float risen = middle();
+
+  BuySecondBoat();
+  SendRaid(1);
+  EXPECT_GT(price.GetNode().Position().y, lowered) << "the sorcerer's own prices do not rise";
+  EXPECT_NEAR(middle(), risen, 0.1f) << "either price stands in the middle of the button";
+}
+
+TEST_F(VillageScreenTest, TheRaidButtonKeepsItsDistanceFromTheBowOfALongerBoat) {
+  const BoatSlotHandler& dock = Dock(0);
+  const auto gap = [&dock] {
+    return dock.RaidBtn->WorldBounds().min.x - dock.boatSpriteInstance->BoatFront->WorldBounds().max.x;
+  };
+  dock.curBoat->seats = 2;
+  village->UpdateBoatSprite(dock.curBoat->UniqueID);
+  const float beside = gap();
+  game.AddGems(100);
+  ASSERT_TRUE(game.TryBuyBoatSeat(dock.curBoat->UniqueID, false));
+  EXPECT_EQ(dock.curBoat->seats, 3);
+  EXPECT_NEAR(gap(), beside, 0.05f);
+  EXPECT_LT(dock.RaidBtn->WorldBounds().max.x, MenuManager::camWorldSize.x / 2);
+}
+
+TEST_F(VillageScreenTest, EveryGorbSeatedInTheCrewPanelBoardsTheBoatOnTheDocksAtOnce) {
+  for (int i = 0; i < 3; ++i) game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnStorage);
+  game.AddGems(100);
+  const Boat& boat = *Dock(0).curBoat;
+  const auto aboard = [this] {
+    std::vector<Guid> shown;
+    for (const GorbSpriteHandler* view : Dock(0).boatSpriteInstance->BoatGroup->GetAllInChildren<GorbSpriteHandler>()) {
+      if (view->curGorb) shown.push_back(view->curGorb->UniqueID);
+    }
+    return shown;
+  };
+  GorbPanelHandler& panel = *village->gorbPanelInstance;
+  panel.SetAsRaidSelectMode(boat.UniqueID);
+  RunSeconds(0.6f);
+  for (int seat = 0; seat < 3; ++seat) {
+    // The boat is full before each seat but the first is bought.
+    if (seat > 0) {
+      ASSERT_TRUE(game.TryBuyBoatSeat(boat.UniqueID, false));
+    }
+    panel.OnBottomSlotSelected(seat, true);
+    RunFrames(1);
+    EXPECT_EQ(aboard(), boat.gorbsAboard) << seat;
+  }
+  panel.OnBottomSlotSelected(1, false);
+  panel.OnBottomSlotSelected(1, true);
+  RunFrames(1);
+  EXPECT_EQ(aboard(), boat.gorbsAboard) << "a Gorb taken off and put back";
 }
 
 TEST_F(VillageScreenTest, ADockButtonReportsOnlyAPressThatEndsOnIt) {

@@ -13,10 +13,10 @@ constexpr int kCatchUpFrames = 2 * GorbTools::defMaxSystemSlots + 4;
 }  // namespace
 
 HeadlessGame::HeadlessGame(const HeadlessOptions& options)
-    : _size(options.size), _drawEveryFrame(options.drawEveryFrame), _host(options.host) {
+    : _size(options.size), _safeArea(options.safeArea), _drawEveryFrame(options.drawEveryFrame), _host(options.host) {
   for (const auto& [key, value] : options.settings) _host.settings.SetInt(key, value);
   _host.settings.Save();
-  _game.emplace(Viewport::Within(_size).ToScreen());
+  _game.emplace(Screen{{static_cast<float>(_size.x), static_cast<float>(_size.y)}, _safeArea});
   RunFrames(1);
 }
 

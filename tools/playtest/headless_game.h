@@ -18,6 +18,8 @@ struct HeadlessOptions {
   std::map<std::string, int> settings;
   /// Draws every frame that it runs, as a window would, and not only for a picture or a measure.
   bool drawEveryFrame = false;
+  /// What a phone's notch, corners and home bar hide, in pixels.
+  Insets safeArea;
 };
 
 /// The real game on a clock of its own, with one finger to play it. Points are in screen units.
@@ -45,6 +47,7 @@ class HeadlessGame {
   void Report(void (Input::*report)(int, Vec2), Vec2 point);
 
   IVec2 _size;
+  Insets _safeArea;
   bool _drawEveryFrame;
   Host _host;
   std::optional<Display> _display;

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,7 @@ struct Options {
   std::uint64_t seed = 1;
   std::string utc = "2026-06-15T12:00:00Z";
   std::string size = "720x1280";
+  std::string safeArea = "0,0,0,0";
   std::string ads = "ok";
   std::vector<std::string> settings;
   bool draw = false;
@@ -33,10 +35,20 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
   commandLine.add_option("--seed", options.seed, "The same seed and commands give the same run");
   commandLine.add_option("--utc", options.utc, "When the wall clock starts");
   commandLine.add_option("--size", options.size, "The screen, in pixels");
+  commandLine.add_option("--safe-area", options.safeArea, "LEFT,RIGHT,TOP,BOTTOM: the pixels that a phone hides");
   commandLine.add_option("--ads", options.ads, "Whether ads load")->check(CLI::IsMember({"ok", "no-fill"}));
   commandLine.add_option("--setting", options.settings, "KEY=INT, stored before start-up; may repeat");
   commandLine.add_flag("--draw", options.draw, "Draw every frame, as a window would");
   commandLine.add_flag("--sound", options.sound, "Decode and mix the sound for the sound card, as the game does");
+}
+
+Insets ParseInsets(const std::string& text) {
+  Insets insets;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%f,%f,%f,%f%c", &insets.left, &insets.right, &insets.top, &insets.bottom, &end) != 4) {
+    throw std::runtime_error("A safe area must look like 0,0,130,60.");
+  }
+  return insets;
 }
 
 HeadlessOptions Interpret(const Options& options) {
@@ -46,7 +58,8 @@ HeadlessOptions Interpret(const Options& options) {
                                     .adLoadError = options.ads == "ok" ? "" : "No fill",
                                     .soundOutput = options.sound ? SoundOutput::Speakers : SoundOutput::Silent},
                            .size = ParseWindowSize(options.size),
-                           .drawEveryFrame = options.draw};
+                           .drawEveryFrame = options.draw,
+                           .safeArea = ParseInsets(options.safeArea)};
   for (const std::string& setting : options.settings) headless.settings.insert(ParseSetting(setting));
   return headless;
 }

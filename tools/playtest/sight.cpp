@@ -17,7 +17,14 @@ using Items = std::span<const DrawOrder::Item>;
 /// Where a tap is tried across and up a button, the middle first.
 constexpr float kTriedFractions[] = {0.5F, 0.3F, 0.7F, 0.1F, 0.9F};
 
-Rect View() { return Rect::Around(Engine::Get().ViewCentre(), Engine::Get().GetScreen().SizeInUnits()); }
+/// Of the frame, where the screen's points have their origin.
+Vec2 Middle() { return Engine::Get().ViewCentre(); }
+
+/// All that is drawn, also outside the frame, so that what strays from the frame is seen there.
+Rect View() {
+  const Rect view = Engine::Get().GetScreen().ViewInUnits();
+  return {view.min + Middle(), view.max + Middle()};
+}
 
 const BoxCollider* Topmost(Items colliders, Vec2 point) {
   for (auto item = colliders.rbegin(); item != colliders.rend(); ++item) {
@@ -84,7 +91,7 @@ std::vector<SeenButton> ReachableButtons() {
     if (!HearsPresses(*node)) continue;
     const BoxCollider& collider = *node->GetCollider();
     if (const std::optional<Vec2> point = PointThatReaches(collider, colliders)) {
-      buttons.push_back({node->Path(), LabelOf(*node), *point - View().Centre(), collider.WorldBounds().Size()});
+      buttons.push_back({node->Path(), LabelOf(*node), *point - Middle(), collider.WorldBounds().Size()});
     }
   }
   return buttons;
@@ -100,7 +107,7 @@ std::vector<SeenText> ShownTexts() {
     const Rect bounds = text->WorldBounds();
     if (text->Layout().glyphs.empty() || !bounds.Overlaps(view) || IsMaskedOut(*text)) continue;
     texts.push_back(
-        {node->Path(), WordsOf(*text), Rect::Around(bounds.Centre() - view.Centre(), bounds.Size()), text->Fits()});
+        {node->Path(), WordsOf(*text), Rect::Around(bounds.Centre() - Middle(), bounds.Size()), text->Fits()});
   }
   return texts;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "core/catalogue.h"
 #include "engine/engine.h"
@@ -117,7 +118,15 @@ void WriteSheets(const std::filesystem::path& directory) {
 }  // namespace brinewick
 
 int main(int argc, char** argv) try {
-  if (argc != 2) throw std::runtime_error("give the folder to write the sheets to");
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  if (argc == 2 && (first == "--help" || first == "-h")) {
+    fmt::print("usage: sheets FOLDER   draws the Gorbs, the wearables, the boats and the sprites into FOLDER\n");
+    return 0;
+  }
+  if (argc != 2 || first.starts_with('-')) {
+    fmt::print(stderr, "sheets: give the one folder to write the sheets to. Try sheets --help.\n");
+    return 2;
+  }
   brinewick::WriteSheets(argv[1]);
 } catch (const std::exception& error) {
   fmt::print(stderr, "sheets: {}\n", error.what());

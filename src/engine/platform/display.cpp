@@ -13,16 +13,16 @@ Display::Display(const WindowOptions& options, PageLoader&& pages)
 
 Display::~Display() = default;
 
-Screen Display::GetScreen() const { return _window.GetViewport().ToScreen(); }
+Screen Display::GetScreen() const { return _window.GetScreen(); }
 
-void Display::Draw(const DrawList& list) { _device->Draw(list, _window.GetViewport().origin); }
+void Display::Draw(const DrawList& list) { _device->Draw(list, _window.Pixels()); }
 
 void Display::Finish() { glFinish(); }
 
 Image Display::Capture(Engine& engine) {
   const DrawList& list = Prepare(engine);
   Draw(list);
-  return _device->Read(_window.GetViewport().origin, list.passes.front().pixels);
+  return _device->Read({0, 0}, _window.Pixels());
 }
 
 }  // namespace brinewick

@@ -28,7 +28,7 @@ class Display {
   const DrawList& Prepare(Engine& engine) { return _builder.Build(engine); }
   /// Returns when everything has really been drawn.
   void Finish();
-  /// Draws a frame and gives its pixels, without the bars.
+  /// Draws a frame and gives the pixels of the whole window.
   Image Capture(Engine& engine);
 
  private:

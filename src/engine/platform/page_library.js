@@ -116,17 +116,26 @@ var BrinewickPage = {
     });
   },
 
+  $BrinewickSafeSides: null,
+  brinewick_page_safe_area__deps: ['$BrinewickSafeSides'],
   brinewick_page_safe_area: function(insets) {
-    // The page's CSS knows the insets, and tells them to an element that uses them.
-    var probe = document.createElement('div');
-    probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
-        'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) ' +
-        'env(safe-area-inset-left)';
-    document.body.appendChild(probe);
-    var style = getComputedStyle(probe);
-    var sides = [style.paddingLeft, style.paddingRight, style.paddingTop, style.paddingBottom];
-    document.body.removeChild(probe);
-    for (var i = 0; i < 4; ++i) HEAPF32[(insets >> 2) + i] = parseFloat(sides[i]) || 0;
+    if (!BrinewickSafeSides) {
+      // The page's CSS knows the insets, and tells them to an element that uses them. Reading them costs a layout, so
+      // they are read again only when the page changes shape.
+      var probe = document.createElement('div');
+      probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+          'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) ' +
+          'env(safe-area-inset-left)';
+      document.body.appendChild(probe);
+      var style = getComputedStyle(probe);
+      BrinewickSafeSides = [style.paddingLeft, style.paddingRight, style.paddingTop, style.paddingBottom].map(
+          function(side) { return parseFloat(side) || 0; });
+      document.body.removeChild(probe);
+      var forget = function() { BrinewickSafeSides = null; };
+      window.addEventListener('resize', forget, {once: true});
+      window.addEventListener('orientationchange', forget, {once: true});
+    }
+    for (var i = 0; i < 4; ++i) HEAPF32[(insets >> 2) + i] = BrinewickSafeSides[i];
   },
 
   $BrinewickTextBox: null,

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/platform/page.h"
+
 namespace brinewick {
 namespace {
 
@@ -75,6 +77,18 @@ IVec2 Window::Pixels() const {
   IVec2 size;
   SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
   return size;
+}
+
+Screen Window::GetScreen() const {
+  const IVec2 pixels = Pixels();
+  return {{static_cast<float>(std::max(pixels.x, 1)), static_cast<float>(std::max(pixels.y, 1))}, SafeArea()};
+}
+
+Insets Window::SafeArea() const {
+  const page::SafeInsets inPoints = page::SafeArea();
+  const IVec2 points = Points();
+  const float scale = points.y > 0 ? static_cast<float>(Pixels().y) / static_cast<float>(points.y) : 1.F;
+  return {inPoints.left * scale, inPoints.right * scale, inPoints.top * scale, inPoints.bottom * scale};
 }
 
 IVec2 Window::Points() const {

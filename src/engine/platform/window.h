@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/viewport.h"
+#include "engine/render/image.h"
+#include "engine/scene/screen.h"
 
 struct SDL_Window;
 
@@ -27,7 +28,9 @@ class Window {
   /// In pixels, of which a dense display has several to the point.
   IVec2 Pixels() const;
   IVec2 Points() const;
-  Viewport GetViewport() const { return Viewport::Within(Pixels()); }
+  /// In pixels. A desktop's window has no notch and no home bar, so all of it is safe; a page asks the browser.
+  Insets SafeArea() const;
+  Screen GetScreen() const;
 
   void SetIcon(const Image& icon);
   void Present();

@@ -61,7 +61,7 @@ void WindowEvents::HandleFinger(const SDL_Event& event) {
 
 void WindowEvents::Press(int finger, Vec2 point) {
   // What lies behind the bars cannot be seen, so it cannot be pressed.
-  if (Rect{{0, 0}, _window.GetViewport().ToScreen().pixelSize}.Contains(point)) _engine.input.FingerDown(finger, point);
+  if (_window.GetScreen().View().Contains(point)) _engine.input.FingerDown(finger, point);
 }
 
 void WindowEvents::HandleKey(SDL_Keycode code) {
@@ -83,8 +83,7 @@ void WindowEvents::HandleWindow(uint8_t change) {
 
 Vec2 WindowEvents::ToScreen(float across, float down) const {
   const IVec2 pixels = _window.Pixels();
-  const IVec2 origin = _window.GetViewport().origin;
-  return {across * pixels.x - origin.x, (1 - down) * pixels.y - origin.y};
+  return {across * pixels.x, (1 - down) * pixels.y};
 }
 
 Vec2 WindowEvents::MouseToScreen(int x, int y) const {

@@ -12,7 +12,9 @@ Camera* Camera::Main() {
 
 float Camera::Aspect() { return Engine::Get().GetScreen().Aspect(); }
 
-Vec2 Camera::ViewSize() { return Engine::Get().GetScreen().SizeInUnits(); }
+Vec2 Camera::FrameSize() { return Engine::Get().GetScreen().SizeInUnits(); }
+
+Rect Camera::View() { return Engine::Get().GetScreen().ViewInUnits(); }
 
 void Camera::OnEnable() { Engine::Get().viewpoint = GetNode(); }
 

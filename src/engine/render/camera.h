@@ -21,8 +21,12 @@ class Camera : public Component {
 
   /// That of the current scene, or none.
   static Camera* Main();
+  /// Of the frame that the controls are placed in.
   static float Aspect();
-  static Vec2 ViewSize();
+  /// Of the frame that the controls are placed in.
+  static Vec2 FrameSize();
+  /// What the main camera sees around its node, which holds the frame and reaches the window's edges.
+  static Rect View();
 
   Color background;
 
@@ -30,7 +34,7 @@ class Camera : public Component {
   void OnEnable() override;
 };
 
-/// Draws the world around its node, 40 units high and as wide as its texture's shape says, into that texture.
+/// Draws the world around its node, `height` units high and as wide as its texture's shape says, into that texture.
 /// It works only in frames in which the screen shows the texture.
 class TextureCamera : public Enlisted<TextureCamera> {
  public:
@@ -38,6 +42,7 @@ class TextureCamera : public Enlisted<TextureCamera> {
 
   std::shared_ptr<RenderTexture> targetTexture;
   Color background;
+  float height = Screen::kHeightInUnits;
 };
 
 /// Shows a render texture on a square one unit across, which the node's scale stretches. Only the screen sees it.

@@ -39,6 +39,8 @@ struct Pass {
   const RenderTexture* target = nullptr;
   IVec2 pixels{0, 0};
   Color background;
+  /// The screen's lower left corner in the window, where bars flank the picture.
+  IVec2 origin{0, 0};
   int firstBatch = 0;
   int batchCount = 0;
 };

@@ -13,17 +13,21 @@ const DrawList& FrameBuilder::Build(Engine& engine) {
   _list.Clear();
   const std::span<const DrawOrder::Item> items = _order.Renderers(engine.Root());
   const Screen& screen = engine.GetScreen();
-  const IVec2 pixels{static_cast<int>(screen.pixelSize.x), static_cast<int>(screen.pixelSize.y)};
+  const Rect seen = screen.View();
+  const IVec2 pixels{static_cast<int>(seen.Size().x), static_cast<int>(seen.Size().y)};
+  const IVec2 origin{static_cast<int>(seen.min.x), static_cast<int>(seen.min.y)};
   const Camera* main = Camera::Main();
-  AddPass({nullptr, pixels, main ? main->background : kBlack}, Rect::Around(engine.ViewCentre(), screen.SizeInUnits()),
-          items);
+  const Rect view = screen.ViewInUnits();
+  AddPass({nullptr, pixels, main ? main->background : kBlack, origin},
+          {view.min + engine.ViewCentre(), view.max + engine.ViewCentre()}, items);
 
   for (const TextureCamera* camera : TextureCamera::All()) {
     const RenderTexture* texture = camera->targetTexture.get();
     if (!texture || !IsOnScreen(texture)) continue;
-    const Screen shape{{static_cast<float>(texture->width), static_cast<float>(texture->height)}};
+    const float height = camera->height;
+    const Vec2 size{height * static_cast<float>(texture->width) / static_cast<float>(texture->height), height};
     AddPass({texture, {std::min(texture->width, pixels.x), std::min(texture->height, pixels.y)}, camera->background},
-            Rect::Around(camera->GetNode().ToWorld().origin, shape.SizeInUnits()), items);
+            Rect::Around(camera->GetNode().ToWorld().origin, size), items);
   }
   return _list;
 }

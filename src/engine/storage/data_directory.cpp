@@ -48,9 +48,9 @@ std::filesystem::path UserDataDirectory(const char* name) {
 std::filesystem::path InstalledContentDirectory() {
 #ifdef __EMSCRIPTEN__
   // The site's package puts the content here.
-  return "/share/brinewick";
+  return "/share/games/brinewick";
 #endif
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/brinewick";
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/games/brinewick";
 }
 
 }  // namespace brinewick

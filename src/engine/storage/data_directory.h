@@ -19,7 +19,7 @@ class DataDirectoryLock {
 /// The folder `name` in the user's XDG data directory.
 std::filesystem::path UserDataDirectory(const char* name);
 
-/// share/brinewick/ beside the folder that holds the running program.
+/// share/games/brinewick/ beside the folder that holds the running program.
 std::filesystem::path InstalledContentDirectory();
 
 }  // namespace brinewick

@@ -26,6 +26,7 @@ class IVillageCarousel {
   /// The screen that is registered with the game, if any.
   static IVillageCarousel* Registered();
 
+  /// Twice the reach of the view from the middle of the frame: it covers all that the camera sees.
   static inline Vec2 camWorldSize;
   /// Set by the swipe manager when it is created.
   Handle<SwipeManager> swipeManager;

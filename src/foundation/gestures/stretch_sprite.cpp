@@ -16,9 +16,13 @@ void StretchSprite::Stretch() {
   if (!sprite || sprite->drawMode == DrawMode::Simple) {
     return Log::Info("Sprite's draw mode must be sliced or tiled. Won't stretch.");
   }
-  const Vec2 view = Engine::Get().GetScreen().SizeInUnits();
-  if (_stretchMode != EStretchMode::Vertical) sprite->size.x = view.x;
-  if (_stretchMode != EStretchMode::Horizontal) sprite->size.y = view.y;
+  const Vec2 view = Engine::Get().GetScreen().ViewInUnits().Size();
+  switch (_stretchMode) {
+    case EStretchMode::Horizontal: sprite->size.x = view.x; break;
+    case EStretchMode::Vertical: sprite->size.y = view.y; break;
+    case EStretchMode::Both: sprite->size = view; break;
+    default: return Log::Info("Unknown stretch mode: {}", static_cast<int>(_stretchMode));
+  }
 }
 
 }  // namespace brinewick

@@ -55,7 +55,7 @@ void SwipeManager::Update() {
   if (!finger) return LetGo();
 
   const float pixels = finger->startPosition.x - finger->position.x;
-  const float offset = pixels / Engine::Get().GetScreen().pixelSize.x * IVillageCarousel::camWorldSize.x;
+  const float offset = pixels * Engine::Get().GetScreen().UnitsPerPixel();
   // Pages follow the finger; the camera moves against it, so that the village follows.
   _transformToMove->SetX(_showingGorbPanel ? -offset : offset);
   if (!_showingGorbPanel) _menuManager.CheckTransCam();

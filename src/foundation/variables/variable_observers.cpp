@@ -14,7 +14,13 @@ void SharedIntVariableCompare::Compare() {
   if (!_variable) return Log::Info("Observed int is null. Won't execute comparison.");
   const int a = _variable->Value();
   const int b = _other.Value();
-  const bool holds = _operation == EComparisonOperators::LessThan ? a < b : b < a;
+  bool holds = false;
+  switch (_operation) {
+    case EComparisonOperators::LessThan: holds = a < b; break;
+    case EComparisonOperators::MoreThan: holds = b < a; break;
+    // A value read from elsewhere may be none of them.
+    default: return Log::Info("Unknown comparison operator: {}", static_cast<int>(_operation));
+  }
   (holds ? OnComparisonTrue : OnComparisonFalse).Invoke();
 }
 

@@ -3,6 +3,7 @@
 #include "core/items.h"
 #include "graphics/gorb_sprite_handler.h"
 #include "minigame/scene/scene_parts.h"
+#include "views/minigame_menu.h"
 
 namespace brinewick::contest {
 namespace {
@@ -67,16 +68,11 @@ void AddTorchFlame(Node& half, float period) {
 
 void AddHall(Node& root, DrinkingContestGame& game, DrinkingContestGorbAnimation& drinker) {
   Node& hall = root.AddChild("Hall");
-  for (const float side : {1.f, -1.f}) {
-    Node& half = AddSprite(hall, "Wall", GetSprite("contest_hall"), {}, kWall).GetNode();
-    half.SetScale({side, 1, 1});
-    AddTorchFlame(half, 0.7f + 0.08f * side);
-  }
+  const std::array<Node*, 2> halves = AddMeadHall(hall, kWall, kTable);
+  AddTorchFlame(*halves[0], 0.78f);
+  AddTorchFlame(*halves[1], 0.62f);
   for (const Guest& guest : kGuestList) AddGuest(hall, guest, game, drinker);
 
-  const Sprite* table = GetSprite("contest_table");
-  const Vec2 length = table->bounds.Size();
-  AddSprite(hall, "Table", table, {0, length.y / 2 - 20.1f}, kTable).Tiled({length.x * 12, length.y});
   AddSprite(hall, "Platter", GetSprite("contest_platter"), {8.8f, -1.9f}, kOnTable);
 }
 

@@ -34,6 +34,16 @@ void ShowShare(ItemSlotHandler& slot, const LootShare& share) {
   }
 }
 
+std::string_view ShownAs(LootType type) {
+  switch (type) {
+    case LootType::Gorb: return " will show a gorb";
+    case LootType::Cosmetic: return " will show a cosmetic";
+    case LootType::Gems: return " will show gems";
+    case LootType::Gold: return " will show gold";
+    default: return " will show food";
+  }
+}
+
 /// Loot counts as seen even when the claim then finds no room for it.
 void RecordSightings(const Boat& boat, GameData& data) {
   if (boat.lootedGorb) data.AddGorbSighted(*boat.lootedGorb, false);
@@ -91,6 +101,7 @@ void ClaimLootHandler::FillSlots() {
     ItemSlotHandler& slot = *lootSlots[k];
     slot.ClearSlot(CosmeticType::None, true);
     if (k >= shares.size()) continue;
+    Log::Info("claim slot {}{}", k, ShownAs(shares[k].type));
     ShowShare(slot, shares[k]);
     if (const GorbPtr bringer = data.gorbInventory.Get(shares[k].bringer)) slot.SetGorbBlobForClaimLootSlot(bringer);
   }

@@ -19,7 +19,10 @@ constexpr Vec2 kPaperSize{18, 24.4f};
 enum Order { kBackdrop, kPaper, kPlate, kPicture, kText, kButton = 6 };
 
 void AddPaper(Node& node) {
-  AddBackdrop(node, "Backdrop", kBackdrop, palette::kNight);
+  // The hall that the game is played in, dimmed, so that the paper stands out.
+  Node& hall = AddSortedGroup(node, "Hall", {}, kBackdrop);
+  AddMeadHall(hall, 0, 1);
+  AddBackdrop(hall, "Backdrop", 2, palette::kNight.WithAlpha(0.42f));
   AddSliced(node, "Shadow", Art().GorbPopupBgBigShadow, {-0.1f, -0.3f}, kPaperSize, kPaper);
   AddSliced(node, "Paper", Art().GorbPopupBgBig, {}, kPaperSize, kPaper);
   PanelTitleHandler& title = MakePanelTitle(node);

@@ -119,11 +119,12 @@ void FeedGorbHandler::UpdateGorbEnergyBar() {
   const int energy = CurGorb().curEnergyPoints;
   const int meal = GorbTools::FoodStacksListToTotalEnergy(foodPreview);
   gauge.SetEnergy(energy, MaxEnergy(), meal);
+  const std::string_view dimmed = meal > 0 ? "" : "<color=#3c8372>";
   _panel->SetBottomBtnCaption(
-      fmt::format("{} {} {}", UiText("Generic", "FeedBtn"), GorbTools::InlineSprite1_At36, meal), meal > 0);
+      fmt::format("{}{} {} {}", dimmed, UiText("Generic", "FeedBtn"), GorbTools::InlineSprite1_At36, meal), meal > 0);
 
   const int price = GorbTools::GetGemsToFillBelly(MaxEnergy() - energy);
-  GemFillBtn.caption->SetText(fmt::format("<size=36><sprite=2></size> <size=47>{}</size>\n{}", price,
+  GemFillBtn.caption->SetText(fmt::format("<size=29><sprite=2></size><size=47>{}</size>\n{}", price,
                                           UiText("Raid", "Feed", "FeedPanelFillBtn")));
 }
 

@@ -44,7 +44,7 @@ void FoodStorageHandler::ClearFood(bool preserveRefs) {
   ItemStackTxt
       ->SetText(InCatalog() ? UiText("Catalog", "SubtitleInfo") : UiText("Storeroom", "UnselectedSubtitleQuantity"))
       .Tinted(Art().MediumGrayTxt);
-  catalogTxt->SetText(InCatalog() ? details::UntoldStory() : "");
+  catalogTxt->SetText(InCatalog() ? details::UntoldStory("SubtitleWorld") : "");
   _panel->recipeSlotsHandler->ClearAllSlots();
   Spirals->SetActive(true);
   Show(*SellBtn.face, false);

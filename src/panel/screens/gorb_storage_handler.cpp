@@ -70,7 +70,7 @@ void GorbStorageHandler::ClearGorb(bool preserveRefs) {
   gauge.group->SetActive(false);
   FlavorTxt->SetText("");
   StatusTxt->SetText("");
-  CatalogModeTxt->SetText(inCatalog ? details::UntoldStory() : "");
+  CatalogModeTxt->SetText(inCatalog ? details::UntoldStory("WorldName") : "");
   RecipeOnTopTxt->color = Art().MediumGrayTxt;
   Show(*RecipeOnTopTxt, inCatalog);
   Show(*SellBtn.face, false);

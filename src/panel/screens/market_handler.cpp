@@ -25,7 +25,7 @@ void MarketHandler::Setlayout() {
 
 void MarketHandler::SetRefreshContdown() {
   panelRef->bottomAreaTitle->SetText(
-      fmt::format("<line-indent=-26%><color=#f79e46>{} </color><color=#fff>", UiText("Market", "OffersTimeAlert")));
+      fmt::format("<line-indent=-39%><color=#f79e46>{} </color><color=#fff>", UiText("Market", "OffersTimeAlert")));
   CancelCalls();
   CallRepeating(1, 1, [this] { CountdownTick(); });
   CountdownTick();

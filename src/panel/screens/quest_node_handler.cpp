@@ -5,6 +5,7 @@
 #include "audio/sounds.h"
 #include "core/game_manager.h"
 #include "core/gorb_tools.h"
+#include "engine/log.h"
 #include "panel/screens/details.h"
 #include "text/localization_manager.h"
 
@@ -66,6 +67,13 @@ void QuestNodeHandler::UpdateQuestState() {
 
 void QuestNodeHandler::OnRedeemPressed() {
   GameManager& game = GameManager::Instance();
+  if (questRef && !_redeemable) {
+    Log::Write(LogType::Info, questRef->redeemed ? "Quest already remdeemed" : "Cant remdeem quest");
+  }
+  if (!questRef && _redeemable) {
+    Log::Info("trying to redeem achievement with progression {} max from {}, is redimable: true",
+              achievementRef->curProgress, achievementRef->requestAmount);
+  }
   const bool redeemed =
       _redeemable && (questRef ? game.TryRedeemQuest(*questRef) : game.TryRedeemAchievement(achievementRef, false));
   sounds::ButtonClick(redeemed).Play();
@@ -88,9 +96,11 @@ void QuestNodeHandler::ShowProgress(int progress, int request, bool redeemed) {
 }
 
 void QuestNodeHandler::ShowReward(std::string_view icon, int amount, bool redeemed) {
+  // A bounty's reward is set in by a space, which a deed's is not.
+  const std::string_view lead = questRef ? " " : "";
   redeemBtn.caption->SetText(redeemed ? UiText("Quests", "DoneBtn")
-                                      : fmt::format("{}{}{}<size=38>\n{}", icon, amount < 10 ? " " : "", amount,
-                                                    UiText("Generic", "ClaimBtn")));
+                                      : fmt::format("{}{}{}{}<size=38>\n {}", lead, icon, amount < 10 ? " " : "",
+                                                    amount, UiText("Generic", "ClaimBtn")));
   // What is done steps back, so that what can be claimed stands out.
   redeemBtn.face->color = kWhite.WithAlpha(redeemed ? 0.45f : 1);
 }

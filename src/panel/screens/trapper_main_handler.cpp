@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/log.h"
 #include "panel/gorb_panel_handler.h"
 #include "panel/screens/details.h"
 
@@ -53,6 +54,7 @@ void TrapperMainHandler::ClearSlotsFrom(int first) {
 }
 
 void TrapperMainHandler::SetRecipeSlot(int slot, bool enabled, FoodType type, int cur, int max) {
+  Log::Info("Setting slot {} with cur: {} and max: {}", slot, cur, max);
   if (slot < 1 || slot > kSlotCount) return;
   const RecipeSlot& shown = slots[slot - 1];
   Show(*shown.EnergyIcon, enabled);

@@ -6,6 +6,7 @@
 
 #include "core/catalogue.h"
 #include "core/gorb_tools.h"
+#include "engine/log.h"
 #include "panel/gorb_panel_handler.h"
 #include "panel/screens/details.h"
 #include "panel/screens/trapper_main_handler.h"
@@ -48,22 +49,35 @@ void TrapperManageHandler::OnNewFoodSelected(const FoodPtr& food) {
   ShowCommitted();
 }
 
-void TrapperManageHandler::ClearManageRecipe() { OnNewFoodSelected(nullptr); }
+// What was set and previewed stays, to come back with the next stack chosen; the bars and the tab's bar start empty.
+void TrapperManageHandler::ClearManageRecipe() {
+  curFood = nullptr;
+  CurItemIcon->sprite = Art().SlotRombus;
+  Scale(*CurItemIcon, 1);
+  details::Dim(ClearBtn, true);
+  details::Dim(SetBtn, true);
+  CombinedEnergyBarFill.SetFraction(0);
+  CurEnergyBarFill.SetFraction(0);
+  _panel->UpdateCurAreaTabBar(curTab, 0);
+  _panel->stackBarRef->SetStackFill(0, 0, 1);
+}
 
 void TrapperManageHandler::OnStackbarDrag(float val) {
+  Log::Info("stack bar drag val: {}", val);
   if (curFood) CheckStackBounds(GorbTools::RoundToInt(static_cast<float>(curFood->stack) * val));
 }
 
 void TrapperManageHandler::OnStackbarBtnPressed(bool add) {
-  if (curFood) CheckStackBounds(_previewStack + (add ? 1 : -1));
+  const int wanted = _previewStack + (add ? 1 : -1);
+  if (curFood && wanted >= 0) CheckStackBounds(wanted);
 }
 
+// A preview may reach the amount but never go a whole item past it, nor take out more than the family holds.
 void TrapperManageHandler::CheckStackBounds(int newStack) {
-  newStack = std::clamp(newStack, 0, curFood->stack);
+  newStack = std::min(newStack, curFood->stack);
+  if (newStack == _previewStack || newStack < 0) return;
   const int energy = _setEnergy + ItemEnergy() * (newStack - _setStack);
-  // Taking food out is always allowed, or a recipe that is over its amount could not be trimmed.
-  const bool wastesAnItem = newStack > _previewStack && energy - ItemEnergy() >= RequiredEnergy();
-  if (wastesAnItem) return;
+  if (energy < 0 || energy - ItemEnergy() >= RequiredEnergy()) return;
   _previewStack = newStack;
   ShowPreview();
 }
@@ -93,7 +107,6 @@ void TrapperManageHandler::ShowCommitted() {
   if (RequiredEnergy() == 0) return;
   _previewStack = _setStack = ListedStack();
   _setEnergy = _panel->GetCurRecipeEnergyForType(curTab);
-  _panel->UpdateCurAreaTabBar(curTab, details::Fraction(_setEnergy, RequiredEnergy()));
   details::Dim(AutofillBtn, _setEnergy >= RequiredEnergy());
   details::Dim(ClearAllBtn, _setEnergy == 0);
   details::Dim(ClearBtn, _setStack == 0);
@@ -109,8 +122,10 @@ void TrapperManageHandler::ShowPreview() {
 void TrapperManageHandler::UpdateBarFill(int cur, int max) {
   CombinedEnergyBarFill.SetFraction(details::Fraction(std::max(_setEnergy, cur), max));
   CurEnergyBarFill.SetFraction(details::Fraction(std::min(_setEnergy, cur), max));
-  CurEnergyTxt->SetText(fmt::format("{}:  {} {}{}</color> / {}", GorbTools::GetLocalizedFoodTypeName(curTab),
-                                    GorbTools::InlineSprite1_At36, Art().GetFoodColorTxtCode(curTab), cur, max));
+  if (cur >= _setEnergy) _panel->UpdateCurAreaTabBar(curTab, details::Fraction(_setEnergy, max));
+  CurEnergyTxt->SetText(fmt::format("{}:  <size=32><sprite=1> </size><size=28>{}{}</color><color=#1E3252> / {}",
+                                    GorbTools::GetLocalizedFoodTypeName(curTab), Art().GetFoodColorTxtCode(curTab), cur,
+                                    max));
 }
 
 }  // namespace brinewick

@@ -1,5 +1,7 @@
 #include "village/map/map_panel_handler.h"
 
+#include <fmt/format.h>
+
 #include "audio/sounds.h"
 #include "core/game_manager.h"
 #include "engine/log.h"
@@ -49,6 +51,8 @@ void MapPanelHandler::OnCreate() {
 }
 
 void MapPanelHandler::OnEnable() {
+  // The node's address tells one map from another, should a second village have come up.
+  Log::Info("enabling map instance {}", fmt::ptr(&GetNode()));
   SwipeManager::blockedTouches = true;
   ShowSpecialRaid();
   _host.OnMapCoversVillage(true);
@@ -117,6 +121,7 @@ void MapPanelHandler::SetNodeForEvent(LootType mapEvent) {
   for (const EventNode& event : _eventNodes) {
     if (!map || event.nodeObj->mapRef || event.parentMap > furthest) continue;
     event.nodeObj->SetNode(map, SkuToNodePos(event.parentMap), true);
+    if (mapEvent == LootType::Tutorial) Log::Info("tutorial node set correctly");
     return;
   }
   Log::Warning("couldnt find node for event of type {} when max world unlocked is {}", NameOf(mapEvent),

@@ -1,4 +1,5 @@
 #include "engine/render/line_renderer.h"
+#include "engine/scene/screen.h"
 #include "views/buttons.h"
 #include "views/panel_title_handler.h"
 #include "village/map/map_panel_handler.h"
@@ -26,12 +27,19 @@ constexpr Prop kFogBanks[MapPanelHandler::kWorldCount][2] = {
     {{"map_fog", {8, 9.4f}, Drift, 0.8f}, {"map_fog", {5.6f, 8}, Drift, 0.8f}},
 };
 
+/// Above and below the chart, what a taller window shows of the table that it lies on.
+constexpr Vec2 kTableSize{32, 12};
+
 MapPanelHandler& BuildPanel(Node& node, MapHost& host) {
   node.SetActive(false);
   node.Add<SortingGroup>(Sorting{SortingLayer::Panel, 0});
   auto& panel = node.Add<MapPanelHandler>(host);
   AddShield(node, "BackPanel", kChart);
   AddProp(node, {"map_sea"}, kChart);
+  for (const float side : {1.F, -1.F}) {
+    AddSprite(node, "menu_bar", Vec2{0, side * (Screen::kHeightInUnits + kTableSize.y) / 2}, {.order = kChart})
+        .Sliced(kTableSize);
+  }
   AddProps(node, kSights, kDecorations);
   panel.villageNode = &AddProp(node, {"map_village", {0.9f, -12.2f}}, kMarkers).GetNode();
   for (std::size_t world = 0; world < panel.FOWTransform.size(); ++world) {

@@ -12,7 +12,9 @@ using enum PropMotion;
 constexpr float kHeight = Screen::kHeightInUnits;
 /// Wider than any screen, with room for the swells to drift.
 constexpr float kSeaWidth = 38.4f;
-constexpr float kSwellHeights[] = {15.5f, 9, 2, -5.5f, -13};
+/// How far past the frame's edges the sea goes on, for a taller window.
+constexpr float kReach = 12;
+constexpr float kSwellHeights[] = {29.5f, 22.5f, 15.5f, 9, 2, -5.5f, -13, -20, -27, -34, -41};
 constexpr int kFirstPropOrder = 2;
 
 constexpr Prop kOnTheWater[] = {
@@ -32,13 +34,15 @@ constexpr Vec2 kLogoPosition{0, 3.5f};
 constexpr float kLogoEntranceSeconds = 0.6f;
 constexpr float kLogoExitSeconds = 0.35f;
 
-Node& AddOpenSea(Node& parent, std::string name, Sorting sorting) {
+/// A screenful of sea, which goes on `above` the frame's top and `below` its bottom.
+Node& AddOpenSea(Node& parent, std::string name, Sorting sorting, float above, float below) {
   Node& sea = parent.AddChild(std::move(name));
   sea.Add<SortingGroup>(sorting);
-  AddSprite(sea, "open_sea").Sliced({kSeaWidth, kHeight});
+  AddSprite(sea, "open_sea", Vec2{0, (above - below) / 2}).Sliced({kSeaWidth, kHeight + above + below});
   float drift = 1.2f;
   for (const float y : kSwellHeights) {
     drift = -drift;
+    if (y > kHeight / 2 + above - 1 || y < -kHeight / 2 - below + 1) continue;
     Node& swell = AddSprite(sea, "sea_swell", {-drift, y}, {.order = 1}).Tiled({kSeaWidth, 3}).GetNode();
     TweenMoveX(swell, drift, 3.5f).WithEase(Ease::InOutSine).PingPong().InRealTime();
   }
@@ -53,7 +57,8 @@ SpriteRenderer& BuildSeam(Node& parent, Sorting sorting) {
 }
 
 Node& BuildIntroSea(Node& parent, Sorting sorting) {
-  Node& sea = AddOpenSea(parent, "IntroSea", sorting);
+  // Its top edge meets the docks, so it reaches only downwards, as far as the camera that starts below it sees.
+  Node& sea = AddOpenSea(parent, "IntroSea", sorting, 0, 2 * kReach);
   // The quay of the docks ends here, on piles.
   AddProp(sea, {"pier_empty", {-8.2f, kHeight / 2 + 1.1f}}, kAboveScenery);
   return sea;
@@ -67,7 +72,7 @@ Node& BuildIntroLogo(Node& parent, Sorting sorting) {
 }
 
 Node& BuildLoadScreen(Node& parent, Sorting sorting) {
-  Node& sea = AddOpenSea(parent, "LoadScreen", sorting);
+  Node& sea = AddOpenSea(parent, "LoadScreen", sorting, kReach, kReach);
   AddProp(sea, {"logo", kLogoPosition, Still, 0.8f}, kAboveScenery);
   return sea;
 }

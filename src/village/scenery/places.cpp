@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/render/sprite_renderer.h"
 #include "village/scenery/props.h"
 #include "village/scenery/scenery.h"
@@ -94,12 +96,50 @@ constexpr Prop kTrapper[] = {
     {"firefly", {4, -6}, Twinkle},
 };
 
+/// What a taller window shows around the picture: above it the sky goes on in its topmost colour, with a little in it,
+/// and below it the ground in its lowest, where the menu bar does not cover it.
+struct Surroundings {
+  Color sky;
+  Color ground;
+  std::span<const Prop> above;
+};
+constexpr Color kDaySky = Color::Hex(0x7CC8E4);
+constexpr Color kDuskSky = Color::Hex(0x6D6FB0);
+constexpr Color kMorningSky = Color::Hex(0x9AD6E0);
+constexpr Color kCanopy = Color::Hex(0x256B62);
+
+constexpr Prop kAboveTheDocks[] = {{"sky_cloud", {-2, 23.5f}, Drift, 0.9f}, {"gull", {0, 22}, Fly, 0.5f}};
+constexpr Prop kAboveTheGames[] = {{"firefly", {-8, 22}, Twinkle, 0.7f},
+                                   {"firefly", {-2.5f, 25}, Twinkle, 0.6f},
+                                   {"firefly", {4, 22.8f}, Twinkle, 0.7f},
+                                   {"firefly", {9, 25.5f}, Twinkle, 0.6f}};
+constexpr Prop kAboveTheMarket[] = {{"sky_cloud", {5, 23}, Drift, 0.85f}};
+constexpr Prop kAboveTheStorage[] = {{"sky_cloud", {-4, 23.2f}, Drift, 0.9f}, {"gull", {0, 25}, Fly, 0.5f}};
+constexpr Prop kAboveTheTrapper[] = {{"firefly", {-6, 22.5f}, Twinkle}, {"firefly", {7, 24}, Twinkle}};
+
+constexpr Surroundings kAroundTheDocks{kDaySky, Color::Hex(0x4F96BA), kAboveTheDocks};
+constexpr Surroundings kAroundTheGames{kDuskSky, Color::Hex(0xA2BC64), kAboveTheGames};
+constexpr Surroundings kAroundTheMarket{kMorningSky, Color::Hex(0xEDD6A2), kAboveTheMarket};
+constexpr Surroundings kAroundTheStorage{kDaySky, Color::Hex(0x88CE6C), kAboveTheStorage};
+constexpr Surroundings kAroundTheTrapper{kCanopy, Color::Hex(0x4F9F74), kAboveTheTrapper};
+
+/// How far above and below the picture the surroundings reach, and how wide: enough for any phone and the widest
+/// window.
+constexpr Vec2 kBandSize{32, 10};
+constexpr float kPictureTop = 20;
+
 constexpr int kBuildingOrder = kAboveScenery - 3;
 
-Scenery BuildLandscape(Node& back, std::string_view backdrop, std::span<const Prop> props) {
+Scenery BuildLandscape(Node& back, std::string_view backdrop, std::span<const Prop> props, const Surroundings& around) {
   Scenery scenery;
   scenery.backdrop = &AddProp(back, {backdrop}, 0);
+  for (const auto& [side, color] : {std::pair{1.F, around.sky}, std::pair{-1.F, around.ground}}) {
+    AddSprite(back, "SmallWhiteSquareSlicedCenterPivot", Vec2{0, side * (kPictureTop + kBandSize.y / 2 - 0.05f)})
+        .Sliced(kBandSize)
+        .Tinted(color);
+  }
   AddProps(back, props, 1);
+  AddProps(back, around.above, 1 + static_cast<int>(props.size()));
   return scenery;
 }
 
@@ -110,14 +150,14 @@ Door AddDoor(Node& front, const Prop& building, ButtonCode code, Vec2 captionPos
 }  // namespace
 
 Scenery BuildDocks(Node& back, Node& front) {
-  Scenery scenery = BuildLandscape(back, "place_docks", kDocks);
+  Scenery scenery = BuildLandscape(back, "place_docks", kDocks, kAroundTheDocks);
   scenery.tapper = &AddProp(front.AddChild("Raft", {0.6f, -7}), {"drum_raft", {}, Bob}, kBuildingOrder);
   scenery.elder = &AddProp(back, {"elder_standing", {6.2f, 8.7f}, Breathe}, kAboveScenery - 1).GetNode();
   return scenery;
 }
 
 Scenery BuildGames(Node& back, Node& front) {
-  Scenery scenery = BuildLandscape(back, "place_games", kGames);
+  Scenery scenery = BuildLandscape(back, "place_games", kGames, kAroundTheGames);
   scenery.doors = {AddDoor(front, {"mead_hall", {0, 1.8f}}, ButtonCode::ShowMinigameSelect, {0, 0.1f}),
                    AddDoor(front, {"quest_board", {-5.6f, -10.4f}}, ButtonCode::OpenQuests, {-5.6f, -11.7f})};
   return scenery;
@@ -125,19 +165,21 @@ Scenery BuildGames(Node& back, Node& front) {
 
 Scenery BuildMarket(Node& back, Node& front) {
   constexpr Prop kAtTheStall[] = {{"keeper_merchant", {0, -2.1f}, Breathe}, {"market_counter", {0, -3.8f}}};
-  Scenery scenery = BuildLandscape(back, "place_market", kMarket);
+  Scenery scenery = BuildLandscape(back, "place_market", kMarket, kAroundTheMarket);
   scenery.doors = {AddDoor(front, {"market_stall", {0, -3.8f}}, ButtonCode::OpenMarket, {0, -6})};
   AddProps(front, kAtTheStall, kBuildingOrder + 1);
   return scenery;
 }
 
 Scenery BuildStorage(Node& back, Node& front) {
-  Scenery scenery = BuildLandscape(back, "place_storage", kStorage);
+  Scenery scenery = BuildLandscape(back, "place_storage", kStorage, kAroundTheStorage);
   scenery.doors = {AddDoor(front, {"gorb_house", {-2.5f, 1.8f}}, ButtonCode::OpenGorbStorage, {-2.5f, 0}),
                    AddDoor(front, {"food_store", {5, -11}}, ButtonCode::OpenFoodStorage, {5, -12.8f})};
   return scenery;
 }
 
-Scenery BuildTrapper(Node& back, Node& /*front*/) { return BuildLandscape(back, "place_trapper", kTrapper); }
+Scenery BuildTrapper(Node& back, Node& /*front*/) {
+  return BuildLandscape(back, "place_trapper", kTrapper, kAroundTheTrapper);
+}
 
 }  // namespace brinewick

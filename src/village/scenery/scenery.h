@@ -41,7 +41,7 @@ Scenery BuildTrapper(Node& back, Node& front);
 /// The carved post between two views, as high as the screen.
 SpriteRenderer& BuildSeam(Node& parent, Sorting sorting);
 
-/// A screenful of open sea whose top edge joins the docks' water.
+/// A screenful of open sea whose top edge joins the docks' water. Put it a frame's height below them.
 Node& BuildIntroSea(Node& parent, Sorting sorting);
 
 /// How long the logo takes to come, stay and go.

@@ -76,7 +76,7 @@ GlDevice::GlDevice(PageLoader& pages) : _program(kVertexShader, kFragmentShader)
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlDevice::Draw(const DrawList& list, IVec2 origin) {
+void GlDevice::Draw(const DrawList& list, IVec2 window) {
   std::erase_if(_targets, [](const auto& entry) { return entry.second.owner.expired(); });
   _program.Use();
   Upload(list.vertices);
@@ -89,9 +89,10 @@ void GlDevice::Draw(const DrawList& list, IVec2 origin) {
   }
 
   const Pass& screen = list.passes.front();
+  const IVec2 origin = screen.origin;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(origin.x, origin.y, screen.pixels.x, screen.pixels.y);
-  if (origin != IVec2{}) {
+  if (origin != IVec2{} || screen.pixels != window) {
     Clear(kBlack);
     glScissor(origin.x, origin.y, screen.pixels.x, screen.pixels.y);
     glEnable(GL_SCISSOR_TEST);

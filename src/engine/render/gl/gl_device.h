@@ -13,8 +13,8 @@ class GlDevice {
  public:
   explicit GlDevice(PageLoader& pages);
 
-  /// Draws the screen's pass with its lower left corner at `origin`, and blackens the rest of the window.
-  void Draw(const DrawList& list, IVec2 origin);
+  /// Draws the screen's pass at its origin, and blackens the rest of a window of `window` pixels.
+  void Draw(const DrawList& list, IVec2 window);
   /// What lies in that part of the window.
   Image Read(IVec2 origin, IVec2 pixels) const;
 
