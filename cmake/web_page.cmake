@@ -32,6 +32,11 @@ function(brinewick_web_page)
   add_dependencies(${page_NAME}_version ${page_NAME}_page ${page_DEPENDS})
 endfunction()
 
+# The content is packed into the game when it is linked, so content baked anew links it again; and the test site's
+# game, which is linked as the shipped one is, too.
+file(GLOB_RECURSE baked ${BRINEWICK_BAKED_CONTENT}/*)
+set_property(TARGET brinewick APPEND PROPERTY LINK_DEPENDS ${baked})
+
 # The shipped site, and the test site that answers the browser tests (tools/playtest/page/).
 get_target_property(site brinewick RUNTIME_OUTPUT_DIRECTORY)
 brinewick_web_page(NAME site FOLDER ${site} DEPENDS brinewick)

@@ -52,12 +52,10 @@ void PageGame::Away(double seconds) {
 }
 
 Vec2 PageGame::InWindow(Vec2 units) {
-  const Window& window = _display.GetWindow();
-  const IVec2 pixels = window.Pixels();
-  const IVec2 origin = window.GetViewport().origin;
-  const Vec2 point = _display.GetScreen().ToPixels(units);
-  return {(point.x + static_cast<float>(origin.x)) / static_cast<float>(pixels.x),
-          1 - (point.y + static_cast<float>(origin.y)) / static_cast<float>(pixels.y)};
+  // Screen points are the window's pixels from its lower left corner.
+  const Screen screen = _display.GetScreen();
+  const Vec2 point = screen.ToPixels(units);
+  return {point.x / screen.pixelSize.x, 1 - point.y / screen.pixelSize.y};
 }
 
 }  // namespace brinewick
