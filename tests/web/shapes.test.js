@@ -15,8 +15,6 @@ const kShapes = [
     height: 844,
     scale: 3,
     insets: {top: 47, bottom: 34, left: 0, right: 0},
-    // Reported, not yet failing the run.
-    blackTodo: 'the extra height of a phone taller than 9:16 is still black',
   },
   {name: 'small-360x640', width: 360, height: 640, scale: 2},
   {name: 'tablet-768x1024', width: 768, height: 1024, scale: 2, touch: false},
@@ -26,8 +24,6 @@ const kShapes = [
     height: 390,
     scale: 3,
     insets: {top: 0, bottom: 21, left: 47, right: 47},
-    // Reported, not yet failing the run: the engine keeps clear of the insets only in portrait so far.
-    todo: 'the menu bar\'s labels lie under a landscape phone\'s home bar',
     // A landscape screen has bars beside the game, not above and below it.
     barsBeside: true,
   },
@@ -53,7 +49,7 @@ function misplacedTexts(seen, shape) {
 }
 
 for (const shape of kShapes) {
-  test(`the village and its panels at ${shape.name}`, {timeout: 5 * 60 * 1000, todo: shape.todo}, () =>
+  test(`the village and its panels at ${shape.name}`, {timeout: 5 * 60 * 1000}, () =>
     withSite(async ({server, browser}) => {
       const tab = await browser.open(shape);
       const game = await Game.open(tab, server.address);
@@ -99,7 +95,7 @@ async function blackBands(page, picture) {
 }
 
 for (const shape of kShapes.filter((each) => !each.barsBeside)) {
-  test(`the scene's own art fills the height at ${shape.name}`, {timeout: 5 * 60 * 1000, todo: shape.blackTodo}, () =>
+  test(`the scene's own art fills the height at ${shape.name}`, {timeout: 5 * 60 * 1000}, () =>
     withSite(async ({server, browser}) => {
       const tab = await browser.open(shape);
       const game = await Game.open(tab, server.address);
