@@ -1,8 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <ctime>
 #include <iostream>
-#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "app/window_size.h"
@@ -11,6 +9,8 @@
 #include "playtest/headless_game.h"
 #include "playtest/monkey.h"
 #include "playtest/scratch/temporary_directory.h"
+#include "playtest/start_options.h"
+#include "playtest/troubles.h"
 
 namespace brinewick {
 namespace {
@@ -42,22 +42,6 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
   commandLine.add_flag("--sound", options.sound, "Decode and mix the sound for the sound card, as the game does");
 }
 
-UtcTime ParseUtc(const std::string& text) {
-  std::tm parts{};
-  const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &parts);
-  if (!end || *end) throw std::runtime_error("The time must look like 2026-12-31T23:50:00Z.");
-  return UtcTime(std::chrono::seconds(timegm(&parts)));
-}
-
-std::pair<std::string, int> ParseSetting(const std::string& text) {
-  const std::size_t equals = text.find('=');
-  int value = 0;
-  if (equals == std::string::npos || !CLI::detail::lexical_cast(text.substr(equals + 1), value)) {
-    throw std::runtime_error("A setting must look like TutoState=2.");
-  }
-  return {text.substr(0, equals), value};
-}
-
 Insets ParseInsets(const std::string& text) {
   Insets insets;
   char end = 0;
@@ -79,29 +63,6 @@ HeadlessOptions Interpret(const Options& options) {
   for (const std::string& setting : options.settings) headless.settings.insert(ParseSetting(setting));
   return headless;
 }
-
-/// Collects the errors and exceptions that are logged, for the next answer.
-class Troubles {
- public:
-  void MoveInto(json& answer) {
-    const std::scoped_lock lock(_mutex);
-    answer["errors"] = std::exchange(_errors, {});
-    answer["exceptions"] = std::exchange(_exceptions, {});
-  }
-  bool SawException() const { return _sawException; }
-
- private:
-  std::mutex _mutex;
-  std::vector<std::string> _errors;
-  std::vector<std::string> _exceptions;
-  std::atomic<bool> _sawException = false;
-  Log::Hook _hook{[this](const LogEntry& entry) {
-    if (entry.type < LogType::Error) return;
-    const std::scoped_lock lock(_mutex);
-    (entry.type == LogType::Error ? _errors : _exceptions).push_back(entry.text);
-    if (entry.type == LogType::Exception) _sawException = true;
-  }};
-};
 
 json Answer(const std::string& line, HeadlessGame& game, Monkey& monkey) {
   try {

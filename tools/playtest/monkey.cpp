@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "engine/text/text_field.h"
 #include "playtest/headless_game.h"
@@ -44,7 +46,8 @@ std::string Monkey::Act() {
       {3, &Monkey::Wait},   {4, &Monkey::Skip}, {2, &Monkey::Away}};
   if (TextField::Focused() && _random.Range(0, 2) == 0) return Type();
   int roll = _random.Range(0, 100);
-  const auto* chosen = std::ranges::find_if(kPercentages, [&](const auto& way) { return (roll -= way.first) < 0; });
+  const auto* chosen = std::find_if(std::begin(kPercentages), std::end(kPercentages),
+                                    [&](const auto& way) { return (roll -= way.first) < 0; });
   return (this->*chosen->second)();
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/text/text.h"
@@ -73,7 +75,8 @@ std::string LabelOf(const Node& button) {
 }
 
 bool IsMaskedOut(const Text& text) {
-  return text.onlyInsideMask && std::ranges::none_of(SpriteMask::All(), [&](const SpriteMask* mask) {
+  const auto masks = SpriteMask::All();
+  return text.onlyInsideMask && std::none_of(masks.begin(), masks.end(), [&](const SpriteMask* mask) {
            return mask->WorldBounds().Overlaps(text.WorldBounds());
          });
 }

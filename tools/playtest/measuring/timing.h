@@ -15,7 +15,7 @@ double Milliseconds(auto&& work) {
 
 /// There must be at least one value.
 inline double Median(std::vector<double> values) {
-  std::ranges::sort(values);
+  std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/catalogue.h"
 #include "core/game_data.h"
 #include "core/soundness.h"
@@ -21,7 +23,7 @@ std::vector<GorbState> StatesCalledFor(const GameData& data, Guid gorb) {
   std::vector<GorbState> states;
   for (const auto& [id, boat] : data.boatInventory) {
     const GorbState state = boat->systemState == SystemState::Started ? GorbState::Raiding : GorbState::OnBoat;
-    states.insert(states.end(), std::ranges::count(boat->gorbsAboard, gorb), state);
+    states.insert(states.end(), std::count(boat->gorbsAboard.begin(), boat->gorbsAboard.end(), gorb), state);
   }
   for (const auto& [id, trap] : data.trapInventory) {
     if (trap->gorbOnTrap != gorb) continue;
