@@ -44,7 +44,9 @@ void FoodStorageHandler::ClearFood(bool preserveRefs) {
   ItemStackTxt
       ->SetText(InCatalog() ? UiText("Catalog", "SubtitleInfo") : UiText("Storeroom", "UnselectedSubtitleQuantity"))
       .Tinted(Art().MediumGrayTxt);
-  catalogTxt->SetText(InCatalog() ? details::UntoldStory("SubtitleWorld") : "");
+  catalogTxt->SetText(InCatalog() ? fmt::format("{}\n\n<size=28>{}", UiText("Catalog", "SubtitleWorld"),
+                                                UiText("Catalog", "UnselectedSubtitleFlavor"))
+                                  : "");
   _panel->recipeSlotsHandler->ClearAllSlots();
   Spirals->SetActive(true);
   Show(*SellBtn.face, false);
