@@ -15,27 +15,54 @@ void GorbPanelHandler::ShowCrew() {
     if (seat < std::ssize(crew)) slot->SetGorbOnSlot(Data().gorbInventory.at(crew[seat]));
     ++seat;
   }
-  SetBottomBtnReady(!crew.empty());
+  ShowCrewReadiness();
+}
+
+void GorbPanelHandler::ShowCrewReadiness() {
+  SetBottomBtnReady(!curBoatRef->gorbsAboard.empty());
   boatFullBanner->SetActive(IsBoatFull());
   bottomAreaTitle->SetText(IsBoatFull() ? UiText("Raid", "FullBoatAlert") : UiText("Generic", "InstructionEquip"));
 }
 
+// A Gorb takes the first free seat, and one who leaves leaves his seat empty: the others keep theirs. The crew list
+// keeps the order of the seats, so that the boat on the docks and the loot show each Gorb where the player put him.
+void GorbPanelHandler::ChangeGorbOnCrewSlots(const GorbPtr& gorb, bool toAdd) {
+  int ahead = 0;
+  for (int seat = 0; seat < curBoatRef->seats; ++seat) {
+    CrewSlotHandler& slot = *crewSlots.at(seat);
+    if (toAdd && !slot.curGorb) {
+      slot.SetGorbOnSlot(gorb);
+      curBoatRef->gorbsAboard.insert(curBoatRef->gorbsAboard.begin() + ahead, gorb->UniqueID);
+      return;
+    }
+    if (!toAdd && slot.curGorb && slot.curGorb->UniqueID == gorb->UniqueID) {
+      slot.ClearSlot(false);
+      std::erase(curBoatRef->gorbsAboard, gorb->UniqueID);
+      return;
+    }
+    if (slot.curGorb) ++ahead;
+  }
+  // A Gorb listed aboard but on no seat still leaves the boat.
+  if (!toAdd) std::erase(curBoatRef->gorbsAboard, gorb->UniqueID);
+}
+
 // A tap that a full boat refuses still redraws the crew, here and on the docks, so that neither is left showing less
 // than the boat holds.
-void GorbPanelHandler::SeatGorb(Gorb& gorb, bool seated) {
+void GorbPanelHandler::SeatGorb(const GorbPtr& gorb, bool seated) {
   const bool refused = seated && IsBoatFull();
   if (refused) {
     Log::Info("Boat is full!");
+    ShowCrew();
   } else if (seated) {
-    if (gorb.curGorbState != GorbState::OnStorage) return Log::Warning("This gorb is not on storage, can't add.");
-    curBoatRef->gorbsAboard.push_back(gorb.UniqueID);
-    gorb.curGorbState = GorbState::OnBoat;
+    if (gorb->curGorbState != GorbState::OnStorage) return Log::Warning("This gorb is not on storage, can't add.");
+    ChangeGorbOnCrewSlots(gorb, true);
+    gorb->curGorbState = GorbState::OnBoat;
   } else {
-    if (gorb.curGorbState != GorbState::OnBoat) return Log::Warning("This gorb is not on a boat, can't remove.");
-    std::erase(curBoatRef->gorbsAboard, gorb.UniqueID);
-    gorb.curGorbState = GorbState::OnStorage;
+    if (gorb->curGorbState != GorbState::OnBoat) return Log::Warning("This gorb is not on a boat, can't remove.");
+    ChangeGorbOnCrewSlots(gorb, false);
+    gorb->curGorbState = GorbState::OnStorage;
   }
-  ShowCrew();
+  ShowCrewReadiness();
   MarkSelection();
   host.UpdateBoatSprite(curBoatRef->UniqueID);
   if (seated && !refused) host.CheckTutorialStep();
@@ -44,7 +71,7 @@ void GorbPanelHandler::SeatGorb(Gorb& gorb, bool seated) {
 // A tap on a seat empties it whichever page of the grid is shown, so that no seat ever refuses a tap.
 void GorbPanelHandler::OnCrewSlotSelected(int seat) {
   const GorbPtr gorb = crewSlots.at(seat)->curGorb;
-  if (curMode == PanelMode::SelectCrew && gorb) SeatGorb(*gorb, false);
+  if (curMode == PanelMode::SelectCrew && gorb) SeatGorb(gorb, false);
 }
 
 void GorbPanelHandler::OnLockedBoatSlotSelected() {
@@ -52,7 +79,8 @@ void GorbPanelHandler::OnLockedBoatSlotSelected() {
   Popup().SetBuySeatConfirm(BehindPopup([this](int answer) {
     if (answer == PopupResponse::NoCoin) return DetourToShop();
     if (answer != PopupResponse::Confirm || !Game().TryBuyBoatSeat(curBoatRef->UniqueID, false)) return;
-    ShowCrew();
+    crewSlots.at(curBoatRef->seats - 1)->ClearSlot(false);
+    ShowCrewReadiness();
     MarkSelection();
     host.CheckTutorialStep();
   }));

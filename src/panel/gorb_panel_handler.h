@@ -358,8 +358,11 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
 
   // crew.cpp
   bool IsBoatFull() const;
-  void SeatGorb(Gorb& gorb, bool seated);
+  void SeatGorb(const GorbPtr& gorb, bool seated);
+  /// Lays the crew on the seats in the order of the boat's list, and locks the seats the boat lacks.
   void ShowCrew();
+  void ShowCrewReadiness();
+  void ChangeGorbOnCrewSlots(const GorbPtr& gorb, bool toAdd);
   void SendRaid();
   /// Offers to fill the belly for gems, to a player who has no food.
   void OfferGemMeal(const GorbPtr& gorb, std::function<void()> onFed);

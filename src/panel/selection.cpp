@@ -13,7 +13,7 @@ void GorbPanelHandler::OnBottomSlotSelected(int index, bool willAdd) {
   if (listed >= std::ssize(_gridItems)) return;
   const GridItem item = _gridItems[listed];
 
-  if (curMode == PanelMode::SelectCrew) return SeatGorb(*std::get<GorbPtr>(item), willAdd);
+  if (curMode == PanelMode::SelectCrew) return SeatGorb(std::get<GorbPtr>(item), willAdd);
   if (const auto* cosmetic = std::get_if<const CosmeticObject*>(&item)) return ChooseCosmetic(**cosmetic, willAdd);
   if (curMode == PanelMode::GorbTrapper) {
     curRecipeStacks.clear();

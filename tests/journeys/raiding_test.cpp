@@ -122,6 +122,28 @@ TEST_F(Raiding, TheSeatsShowExactlyTheCrewOnEveryPage) {
   EXPECT_EQ(Boat().at("gorbsAboard").size(), 1U);
 }
 
+TEST_F(Raiding, AnEmptiedSeatStaysEmptyUntilTheNextGorbTakesIt) {
+  StartWith(3, 0);
+  ChooseCrewFor("World_0");
+  Press("Grid/Slot0/SlotBtn");
+  Press("Grid/Slot1/SlotBtn");
+  Press("Seat0/Seat");
+  EXPECT_FALSE(CanPress("Seat0/FeedItems/FeedBtn")) << "the seat left is empty";
+  EXPECT_TRUE(CanPress("Seat1/FeedItems/FeedBtn")) << "the Gorb beside it keeps his seat";
+  EXPECT_TRUE(Shows("Gorb 1."));
+
+  Press("Grid/Slot2/SlotBtn");
+  EXPECT_TRUE(CanPress("Seat0/FeedItems/FeedBtn") && CanPress("Seat1/FeedItems/FeedBtn"));
+  std::vector<std::string> crew;
+  const Json state = State();
+  for (const Json& id : state.at("boatInventory").at(0).at("gorbsAboard")) {
+    for (const Json& gorb : state.at("gorbInventory")) {
+      if (gorb.at("UniqueID") == id) crew.push_back(gorb.at("itemName"));
+    }
+  }
+  EXPECT_EQ(crew, (std::vector<std::string>{"Gorb 2.", "Gorb 1."})) << "the crew is listed in the order of the seats";
+}
+
 TEST_F(Raiding, TheSorcererEndsARaidForGemsAndLaterForAVideo) {
   StartWith(2, 5);
   Sail("World_0");

@@ -78,9 +78,11 @@ TEST_P(Shapes, TheVillageTheMapAndTheMenus) {
   See("shop");
   Press("PanelBack");
   Press("CATALOG");
+  See("catalogue");
   Press("Grid/Slot0/SlotBtn");
   See("catalogue_gorb");
   Press("FOOD");
+  See("catalogue_foods");
   Press("Grid/Slot0/SlotBtn");
   See("catalogue_food");
   Press("PanelBack");

@@ -78,7 +78,7 @@ ClaimGorbHandler& BuildGorbClaim(Node& node) {
   AddPill(node, "Ribbon", {0, 2.4f}, {10, 1.9f}, kOrder, palette::kTeal);
   card.TxtOnSlot =
       &AddLabel(node, "TxtOnSlot", UiText("Trapper", "NewGorbSlotCard"), {0, 2.4f}, {9, 1.7f}, kOrder + 1, Caption(52));
-  card.BottomTxt = &AddLabel(node, "BottomTxt", "", {0, -3}, {12, 6.5f}, kOrder, details::kStoryStyle);
+  card.BottomTxt = &AddLabel(node, "BottomTxt", "", {0, -3}, {9.6f, 6.5f}, kOrder, details::kStoryStyle);
   Scale(*card.BottomTxt, 1.25f);
   return card;
 }

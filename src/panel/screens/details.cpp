@@ -26,15 +26,9 @@ std::string GorbFlavorText(GorbRace race, GorbVariant variant) {
   return LocalizationManager::GetLocalizedText({"Gorb", NameOf(race), "FlavorText", variantKey});
 }
 
-// The blank line between the world and the story is kept short, and the story large enough to be read on a phone.
 std::string Story(std::string_view world, std::string_view flavor) {
-  return fmt::format("<color=#1E3252>{}</color> <color=#4685B7>{}</color>\n<size=14>\n</size><size=34>{}",
+  return fmt::format("<color=#1E3252>{}</color> <color=#4685B7>{}</color>\n\n<size=28>{}",
                      UiText("Catalog", "WorldName"), world, flavor);
-}
-
-std::string UntoldStory(std::string_view headingKey) {
-  return fmt::format("{}\n<size=14>\n</size><size=34>{}", UiText("Catalog", headingKey),
-                     UiText("Catalog", "UnselectedSubtitleFlavor"));
 }
 
 }  // namespace brinewick::details

@@ -28,7 +28,5 @@ inline float Fraction(int part, int whole) { return static_cast<float>(part) / s
 std::string GorbFlavorText(GorbRace race, GorbVariant variant);
 /// A line that names the home world, and the flavour text below it.
 std::string Story(std::string_view world, std::string_view flavor);
-/// What stands in for the story of something not picked or never sighted, under the heading at "UI"/"Catalog"/key.
-std::string UntoldStory(std::string_view headingKey);
 
 }  // namespace brinewick::details

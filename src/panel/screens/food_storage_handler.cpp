@@ -33,7 +33,7 @@ void FoodStorageHandler::ShowCatalogFood(const FoodObject& food) {
   _panel->SetTopSprite(food);
   ClearFood(true);
   if (!GameManager::Instance().gameData.IsFoodSighted(food.SKUcode)) return;
-  ItemStackTxt->color = Art().DarkBlueTxt;
+  ItemStackTxt->SetText(fmt::format("<color=#1E3252>{}", UiText("Catalog", "SubtitleInfo")));
   SetRecipeSlots(food.rarity);
   catalogTxt->SetText(
       details::Story(LocalizationManager::GetLocalizedText({"Food", NameOf(food.foodType), "WorldName"}),
@@ -44,7 +44,9 @@ void FoodStorageHandler::ClearFood(bool preserveRefs) {
   ItemStackTxt
       ->SetText(InCatalog() ? UiText("Catalog", "SubtitleInfo") : UiText("Storeroom", "UnselectedSubtitleQuantity"))
       .Tinted(Art().MediumGrayTxt);
-  catalogTxt->SetText(InCatalog() ? details::UntoldStory("SubtitleWorld") : "");
+  catalogTxt->SetText(InCatalog() ? fmt::format("{}\n\n<size=28>{}", UiText("Catalog", "SubtitleWorld"),
+                                                UiText("Catalog", "UnselectedSubtitleFlavor"))
+                                  : "");
   _panel->recipeSlotsHandler->ClearAllSlots();
   Spirals->SetActive(true);
   Show(*SellBtn.face, false);
@@ -55,9 +57,8 @@ void FoodStorageHandler::ClearFood(bool preserveRefs) {
 }
 
 void FoodStorageHandler::UpdateStackTxt() {
-  ItemStackTxt
-      ->SetText(fmt::format("{} <color=#4685B7>{}", UiText("Storeroom", "SelectedSubtitleQuantity"), curFood->stack))
-      .Tinted(Art().DarkBlueTxt);
+  ItemStackTxt->SetText(fmt::format("<color=#1E3252>{}</color> <color=#4685B7>{}",
+                                    UiText("Storeroom", "SelectedSubtitleQuantity"), curFood->stack));
 }
 
 void FoodStorageHandler::OnSellBtnPressed() {

@@ -70,7 +70,9 @@ void GorbStorageHandler::ClearGorb(bool preserveRefs) {
   gauge.group->SetActive(false);
   FlavorTxt->SetText("");
   StatusTxt->SetText("");
-  CatalogModeTxt->SetText(inCatalog ? details::UntoldStory("WorldName") : "");
+  CatalogModeTxt->SetText(
+      inCatalog ? fmt::format("{}\n\n{}", UiText("Catalog", "WorldName"), UiText("Catalog", "UnselectedSubtitleFlavor"))
+                : "");
   RecipeOnTopTxt->color = Art().MediumGrayTxt;
   Show(*RecipeOnTopTxt, inCatalog);
   Show(*SellBtn.face, false);
