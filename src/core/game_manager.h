@@ -264,6 +264,9 @@ class GameManager : public Catalogue {
   void WritePendingChanges();
   void NoteSaving(SaveTrouble trouble);
   void ReadGameFile();
+  /// Notes a settings file that was unreadable, or whose lists are, and sets the latter aside.
+  void CheckSettingsFile();
+  std::string VillageFileName() const;
   void RepairGameData();
 
   void ProcessAllSystemStates(bool onAppStart);

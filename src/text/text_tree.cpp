@@ -30,7 +30,7 @@ constexpr Section kSections[] = {
      "DuplicateBtn CurrencyGold CurrencyGem ConfirmPanelBtn TimeUnitSeconds TimeUnitMinutes TimeUnitHours "
      "EmptyHouse EmptyLarder EmptyWardrobe EmptyStall"},
     {"Ads", "ErrorPanelTitle ErrorAdNetwork ErrorNetwork"},
-    {"Saving", "DiskFull CannotWrite SavingAgain VillageSetAside SettingsSetAside FileKept"},
+    {"Saving", "DiskFull CannotWrite SavingAgain VillageSetAside SettingsSetAside FileKept LastGoodSave"},
     {"Village", "MarketBtn HouseBtn FoodBtn QuestsBtn PlayBtn"},
     {"Village Traps", "HireBtn BuyCageBtn CageHiringTxt BuyCageConfirmPanelInstruction"},
     {"Village Docks", "RaidBtn BuyBoatBtn EditBtn BuyBoatConfirmPanelInstruction"},

@@ -68,13 +68,24 @@ TEST_F(SavingTest, ADamagedSaveIsSetAsideAndNeverRead) {
                                                         {"a shopping list", ".unreadable-3"},
                                                         {EncodeGameData(Data()), ".unreadable-4"},
                                                         {unknownWorld, ".unreadable-5"}};
+  // The journal still holds the last good save, and the village goes on from it.
   for (const auto& [bytes, suffix] : kCases) {
     WriteWholeFile(path, bytes);
     Restart();
-    EXPECT_EQ(Data().gold, 0);
+    EXPECT_EQ(Data().gold, 77);
     EXPECT_EQ(Contents(path + suffix), bytes);
     EXPECT_THAT(TakeWarnings(), testing::Contains("Failed to deserialize the game data. Creating new data."));
+    ASSERT_THAT(Game().unreadableFiles, SizeIs(1));
+    EXPECT_TRUE(Game().unreadableFiles[0].restored);
   }
+  // Without it there is no good save left, and a new village begins.
+  WriteWholeFile(directory.Path() / "save.journal", "Brinewick journal 1\nend 0\n");
+  WriteWholeFile(path, flipped);
+  Restart();
+  EXPECT_EQ(Data().gold, 0);
+  EXPECT_EQ(Contents(path + ".unreadable-6"), flipped);
+  EXPECT_FALSE(Game().unreadableFiles.at(0).restored);
+  TakeWarnings();
 }
 
 void OnAFullDisk(auto action) {
