@@ -41,7 +41,7 @@ DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory)
 
 std::filesystem::path UserDataDirectory(const char* name) {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::filesystem::path(data) / name;
-  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share" / name;
+  if (const char* home = std::getenv("HOME"); home && *home == '/') return std::filesystem::path(home) / ".local/share" / name;
   throw std::runtime_error("There is no home directory to save in. Name a data directory with --data-dir.");
 }
 

@@ -141,12 +141,16 @@ bool Settings::Save() {
   }
   // From here on the change is made; a file that cannot be written yet is finished from the journal, by the next
   // call or the next start.
+  bool written = true;
+  int reason = 0;
   for (auto& [name, contents] : _files) {
     if (!contents.staged || contents.onDisk) continue;
-    if (!WriteWholeFile(directory / name, contents.bytes)) return false;
-    contents.onDisk = true;
+    contents.onDisk = WriteWholeFile(directory / name, contents.bytes);
+    if (!contents.onDisk) reason = errno;
+    written &= contents.onDisk;
   }
-  return true;
+  errno = reason;
+  return written;
 }
 
 }  // namespace brinewick
