@@ -148,7 +148,7 @@ TEST_F(SavingTest, ADamagedSettingsFileReopensNothingThatWasClaimed) {
   for (std::size_t i = 0; i < std::size(kDamaged); ++i) {
     WriteWholeFile(file, kDamaged[i]);
     Restart();
-    EXPECT_FALSE(Game().TryRedeemAchievement(Game().achievementList.front(), false)) << i;
+    EXPECT_TRUE(Game().achievementList.at(0)->redeemed) << i;
     EXPECT_TRUE(Game().IsCurDailyRedeemed()) << i;
     EXPECT_EQ(Contents(fmt::format("{}.unreadable-{}", file.string(), i + 1)), kDamaged[i]);
     ASSERT_THAT(Game().unreadableFiles, SizeIs(1));
