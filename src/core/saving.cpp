@@ -23,7 +23,7 @@ bool KeepWithin(int& value, int least, int most = INT32_MAX) {
 
 GameManager::SaveTrouble TroubleOf(int error) {
   return error == ENOSPC || error == EDQUOT || error == EFBIG ? GameManager::SaveTrouble::DiskFull
-                                            : GameManager::SaveTrouble::CannotWrite;
+                                                              : GameManager::SaveTrouble::CannotWrite;
 }
 
 bool IsSeenInTheVillage(GorbState state) {

@@ -90,7 +90,8 @@ void GameManager::ResumeTraps(bool onAppStart) {
 std::int64_t GameManager::LongestWait(const SystemSlot& slot) const {
   // Half the wait, rounded, was kept as the ad's threshold: the wait was at most one second more than twice that.
   const std::int64_t fromThreshold = 2 * std::clamp<std::int64_t>(slot.remainingSecsToOfferAd, 0, INT32_MAX) + 1;
-  if (slot.systemType == SystemType::Trap) return std::min<std::int64_t>(fromThreshold, GorbTools::MinMaxTrapSecs.second);
+  if (slot.systemType == SystemType::Trap)
+    return std::min<std::int64_t>(fromThreshold, GorbTools::MinMaxTrapSecs.second);
   const auto* boat = dynamic_cast<const Boat*>(&slot);
   const MapNodeObject* world = boat ? mapReference.Find(boat->LastMapSelected) : nullptr;
   return world ? GorbTools::RoundToInt(world->raidTime) : fromThreshold;
