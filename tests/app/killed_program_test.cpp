@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/fanotify.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -141,6 +142,45 @@ bool AwaitRename(const fs::path& directory, std::string_view name, std::chrono::
   return caught;
 }
 
+/// Kills the game the moment it opens the settings' temporary file after it has begun to write the village's: held in
+/// that open, it has replaced the one file and not yet the other. Without the right to watch opens so (it takes root)
+/// it kills as the village file is renamed into place, which lands there less surely. True when it was caught so.
+bool KillBetweenTheFiles(ChildProcess& game, const fs::path& directory,
+                         std::chrono::steady_clock::time_point deadline) {
+  const int watch = fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC | FAN_NONBLOCK, O_RDONLY);
+  if (watch < 0 ||
+      fanotify_mark(watch, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_EVENT_ON_CHILD, AT_FDCWD, directory.c_str()) != 0) {
+    if (watch >= 0) close(watch);
+    const bool caught = AwaitRename(directory, "GorbFile.dat", deadline);
+    game.Signal(SIGKILL);
+    return caught;
+  }
+  alignas(fanotify_event_metadata) char events[4096];
+  bool villageBegun = false, caught = false;
+  while (!caught && std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{.fd = watch, .events = POLLIN};
+    if (poll(&ready, 1, 20) <= 0) continue;
+    const ssize_t size = read(watch, events, sizeof events);
+    ssize_t left = size;
+    for (auto* event = reinterpret_cast<fanotify_event_metadata*>(events); FAN_EVENT_OK(event, left);
+         event = FAN_EVENT_NEXT(event, left)) {
+      std::error_code error;
+      const std::string name = fs::read_symlink(fmt::format("/proc/self/fd/{}", event->fd), error).filename();
+      villageBegun |= name == "GorbFile.dat.tmp";
+      if (!caught && villageBegun && name == "settings.json.tmp") {
+        game.Signal(SIGKILL);
+        caught = true;
+      }
+      const fanotify_response answer{.fd = event->fd, .response = FAN_ALLOW};
+      EXPECT_EQ(write(watch, &answer, sizeof answer), static_cast<ssize_t>(sizeof answer));
+      close(event->fd);
+    }
+  }
+  close(watch);
+  if (!caught) game.Signal(SIGKILL);
+  return caught;
+}
+
 /// Waits until the game has begun writing its `writes`th file, or until the deadline. True when it was caught so.
 bool AwaitWrite(const fs::path& directory, int writes, std::chrono::steady_clock::time_point deadline) {
   const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
@@ -257,13 +297,13 @@ TEST(KilledProgram, StartsAgainWithTheLastSave) {
     ChildProcess mouse = desktop.StartMouse();
     mouse.WriteLine(claiming ? ClaimingMouse(desktop, rehearsal) : RandomMouse(desktop, rehearsal, random));
     if (claiming) {
-      betweenFiles += AwaitRename(directory.Path(), "GorbFile.dat", std::chrono::steady_clock::now() + 20s);
+      betweenFiles += KillBetweenTheFiles(game, directory.Path(), std::chrono::steady_clock::now() + 20s);
     } else if (round % 2 == 0) {
       caught += AwaitWrite(directory.Path(), random.Range(1, 4), std::chrono::steady_clock::now() + 20s);
     } else {
       std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(200, 9000)));
     }
-    game.Signal(SIGKILL);
+    if (!claiming) game.Signal(SIGKILL);
     ASSERT_EQ(game.Finish(), 128 + SIGKILL) << ReadWholeFile(log).value_or("");
     // A temporary file of an earlier round stays until the next write of that file.
     for (const auto& file : fs::directory_iterator(directory.Path())) {
@@ -294,7 +334,8 @@ TEST(KilledProgram, StartsAgainWithTheLastSave) {
   std::printf("%d kills: %d as a write began, %d left a torn file, %d after the save had changed; %d starts read it\n",
               kills, caught, torn, changed, compared);
   std::printf(
-      "%d rounds claimed the daily reward: %d killed as the village file was renamed, %d claims kept, %d left "
+      "%d rounds claimed the daily reward: %d killed between the village's and the settings' files, %d claims kept, "
+      "%d left "
       "to be claimed twice\n",
       claimRounds, betweenFiles, claimsKept, twice);
   // Otherwise the rounds did not really play.
