@@ -57,6 +57,10 @@ TEST_F(StorageTest, SettingsAndTheirCompanionAreOneCommit) {
   EXPECT_TRUE(host->settings.Save());
   EXPECT_THAT(ReadWholeFile(directory.Path() / "settings.json").value(), testing::HasSubstr("\"claimed\": 2"));
   log.Take(LogType::Error);
+  // Files that were all taken away are not brought back.
+  for (const char* name : {"settings.json", "village"}) std::filesystem::remove(directory.Path() / name);
+  host->settings = Settings(directory.Path() / "settings.json");
+  EXPECT_FALSE(host->settings.HasKey("claimed"));
 }
 
 TEST_F(StorageTest, SettingsThatLinkToNothingAreNeitherReadNorReplaced) {

@@ -42,6 +42,12 @@ Settings::Settings(std::filesystem::path file) : _file(std::move(file)) {
   }
 
   std::optional<journal::Files> commit = journal::Read(directory / kJournalName);
+  // No kill leaves every file of a commit missing: they were taken away, to start afresh.
+  const auto missing = [&](const auto& entry) {
+    std::error_code error;
+    return !std::filesystem::exists(std::filesystem::symlink_status(directory / entry.first, error));
+  };
+  if (commit && std::ranges::all_of(*commit, missing)) commit.reset();
   std::optional<Values> fromJournal;
   for (const auto& [file, bytes] : commit.value_or(journal::Files{})) {
     if (file == name) fromJournal = Parse(bytes);
