@@ -116,8 +116,9 @@ std::string RandomMouse(const Desktop& desktop, const Rehearsal& rehearsal, Rand
 /// Only tries to claim the daily reward, again and again, so that the claim is the first change that the game saves.
 std::string ClaimingMouse(const Desktop& desktop, const Rehearsal& rehearsal) {
   std::string script;
-  for (int attempt = 0; attempt < 40; ++attempt) {
-    for (const Vec2 point : {rehearsal.daily, rehearsal.claim}) script += desktop.MoveTo(point) + "click 1 sleep 0.25 ";
+  // The popup needs a moment to open before its reward can be tapped.
+  for (int attempt = 0; attempt < 15; ++attempt) {
+    for (const Vec2 point : {rehearsal.daily, rehearsal.claim}) script += desktop.MoveTo(point) + "click 1 sleep 1 ";
   }
   return script;
 }
