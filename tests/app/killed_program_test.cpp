@@ -280,7 +280,8 @@ TEST(KilledProgram, StartsAgainWithTheLastSave) {
   const Desktop desktop(kWindow);
   const char* seed = std::getenv("BRINEWICK_KILL_SEED");
   Random random(seed ? std::strtoull(seed, nullptr, 10) : 11);
-  int changed = 0, caught = 0, torn = 0, compared = 0, claimRounds = 0, claimsKept = 0, betweenFiles = 0, twice = 0;
+  int changed = 0, caught = 0, torn = 0, compared = 0, claimRounds = 0, claimsKept = 0, betweenFiles = 0, twice = 0,
+      playedAndChanged = 0;
   std::string lastSave = ReadWholeFile(directory.Path() / "GorbFile.dat").value();
   const int kills = KillCount();
   for (int round = 1; round <= kills; ++round) {
@@ -330,7 +331,9 @@ TEST(KilledProgram, StartsAgainWithTheLastSave) {
     }
     before = after;
     const std::string save = ReadWholeFile(directory.Path() / "GorbFile.dat").value();
-    changed += save != std::exchange(lastSave, save);
+    const bool saveChanged = save != std::exchange(lastSave, save);
+    changed += saveChanged;
+    playedAndChanged += saveChanged && !claiming;
   }
   std::printf("%d kills: %d as a write began, %d left a torn file, %d after the save had changed; %d starts read it\n",
               kills, caught, torn, changed, compared);
@@ -340,7 +343,8 @@ TEST(KilledProgram, StartsAgainWithTheLastSave) {
       "to be claimed twice\n",
       claimRounds, betweenFiles, claimsKept, twice);
   // Otherwise the rounds did not really play.
-  EXPECT_GT(changed, kills / 4);
+  // A round that only claims changes one thing at most.
+  EXPECT_GT(playedAndChanged, (kills - claimRounds) / 4);
   EXPECT_GT(caught, 0);
   if (claimRounds > 0) {
     EXPECT_GT(betweenFiles, 0);
