@@ -23,7 +23,10 @@ SaveNotice::Notice TroubleNotice(Trouble trouble) {
 }
 
 SaveNotice::Notice UnreadableNotice(const SetAsideFile& file, const std::filesystem::path& gameFile) {
-  const char* key = file.aside.empty() ? "FileKept" : file.file == gameFile ? "VillageSetAside" : "SettingsSetAside";
+  const char* key = file.aside.empty()      ? "FileKept"
+                    : file.restored         ? "LastGoodSave"
+                    : file.file == gameFile ? "VillageSetAside"
+                                            : "SettingsSetAside";
   const std::filesystem::path& named = file.aside.empty() ? file.file : file.aside;
   return {fmt::format("{} {}.", UiText("Saving", key), named.filename().string()), palette::kGold, kLongSeconds};
 }

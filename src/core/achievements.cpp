@@ -12,7 +12,7 @@ namespace {
 
 using enum AchievementType;
 
-constexpr std::string_view kListKey = "AchievementBlob";
+constexpr std::string_view kListKey = kStoredKeyOf<AchievementItem>;
 
 /// The first two pay for the tutorial's trap: its gold, and food enough for its recipe.
 std::vector<AchievementItem> AchievementTable(const std::vector<QuestPtr>& quests) {

@@ -10,7 +10,7 @@ namespace {
 
 using Type = DailyRewardType;
 
-constexpr std::string_view kListKey = "curDailyRewardsRolled";
+constexpr std::string_view kListKey = kStoredKeyOf<DailyRewardItem>;
 constexpr std::string_view kWeekKey = "curDailyRewardWeek";
 constexpr StoredDay kLastRollDay("lastDailyGeneratedDay");
 constexpr StoredDay kLastClaimDay("lastDailyRedeemedDay");

@@ -72,7 +72,7 @@ void GameManager::Init() {
 
   Log::Info("GameManager resources init. Will load player progression files.");
   LoadGameFile(false);
-  if (const auto& unreadable = Host::Get().settings.Unreadable()) unreadableFiles.push_back(*unreadable);
+  CheckSettingsFile();
   LoadMarketPromos();
   LoadLastSpecialMaps();
   LoadQuests();

@@ -84,6 +84,8 @@ class GameManager : public Catalogue {
   /// While false only forced saves are written.
   bool allowSave = true;
   void SaveGameFile(bool forceSave = false);
+  /// The stored settings changed: they are written with the village, when the action is complete.
+  void SaveSettings();
   void LoadGameFile(bool forceNew);
   void ResetData();
 
@@ -260,14 +262,21 @@ class GameManager : public Catalogue {
   /// Null, without a word, while the village is not shown.
   VillageScreen* Village() const;
 
-  void SaveSettings();
   void WritePendingChanges();
   void NoteSaving(SaveTrouble trouble);
   void ReadGameFile();
+  /// Notes a settings file that was unreadable, or whose lists are, and sets the latter aside.
+  void CheckSettingsFile();
+  std::string VillageFileName() const;
   void RepairGameData();
 
   void ProcessAllSystemStates(bool onAppStart);
   void ResumeBoats(bool onAppStart);
+  /// The most that the slot can have been set to wait.
+  std::int64_t LongestWait(const SystemSlot& slot) const;
+  /// Seconds until the slot's stamp, which is first cut to its longest wait.
+  std::int64_t SecondsLeft(SystemSlot& slot);
+  void KeepAdStampInThePast();
   void ResumeTraps(bool onAppStart);
   void ResumeNotifications();
   void ResumeCountdown(Guid key, EventType type, std::int64_t secs);

@@ -8,7 +8,7 @@
 namespace brinewick {
 namespace {
 
-constexpr std::string_view kListKey = "lastPromoList";
+constexpr std::string_view kListKey = kStoredKeyOf<PromoItem>;
 constexpr std::string_view kStampKey = "lastPromoListStamp";
 constexpr std::size_t kPromoCount = 15;
 constexpr float kSecondGorbChance = 0.05f;

@@ -8,7 +8,7 @@
 namespace brinewick {
 namespace {
 
-constexpr std::string_view kListKey = "LastQuestBlob";
+constexpr std::string_view kListKey = kStoredKeyOf<QuestItem>;
 constexpr StoredDay kLastQuestDay("LastQuestDay");
 constexpr StoredDay kLastAdRerollDay("LastDayRerollFromAd");
 constexpr int kQuestCount = 5;

@@ -145,7 +145,7 @@ void GameManager::RemoveSecondsFromRaidTime(Guid boatId, std::int64_t seconds) {
   const BoatPtr boat = gameData.boatInventory.Get(boatId);
   if (!boat || boat->systemState != SystemState::Started) return;
   const std::int64_t now = CurTimestampInSecs();
-  if (seconds < 0 || boat->stampToComplete - now <= seconds) return;
+  if (seconds < 0 || SecondsLeft(*boat) <= seconds) return;
   boat->stampToComplete -= seconds;
   const std::int64_t left = boat->stampToComplete - now;
   if (VillageScreen* village = Village()) village->UpdateBoatSlotCountdown(boatId, GorbTools::AddClamped(0, left));

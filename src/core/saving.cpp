@@ -7,7 +7,9 @@
 #include "core/tutorial_mark.h"
 #include "engine/host.h"
 #include "engine/log.h"
+#include "engine/services/analytics_service.h"
 #include "engine/storage/files.h"
+#include "engine/storage/settings.h"
 
 namespace brinewick {
 namespace {
@@ -20,8 +22,8 @@ bool KeepWithin(int& value, int least, int most = INT32_MAX) {
 }
 
 GameManager::SaveTrouble TroubleOf(int error) {
-  return error == ENOSPC || error == EDQUOT ? GameManager::SaveTrouble::DiskFull
-                                            : GameManager::SaveTrouble::CannotWrite;
+  return error == ENOSPC || error == EDQUOT || error == EFBIG ? GameManager::SaveTrouble::DiskFull
+                                                              : GameManager::SaveTrouble::CannotWrite;
 }
 
 bool IsSeenInTheVillage(GorbState state) {
@@ -49,24 +51,36 @@ void GameManager::SaveSettings() {
   _settingsUnsaved = true;
 }
 
+// The village file and the settings change together: a claimed reward is gold in one and a mark in the other. Each
+// save is therefore one commit of both through the settings' journal (see engine/storage/settings.h), which holds
+// them whole and is the single point at which the change is made. A start that finds a file that differs from it,
+// because a kill came between the two writes or the file was damaged since, goes on from the journal's pair.
 void GameManager::WritePendingChanges() {
-  if (_stateUnsaved) {
-    // The settings mark rewards as taken, so they wait with the state for the next try.
-    if (!WriteWholeFile(gameFilePath, EncodeGameData(gameData))) {
-      NoteSaving(TroubleOf(errno));
-      return Log::Error("Failed to save the game data.");
-    }
-    _stateUnsaved = false;
-    Log::Info("Data saved to disk.");
-  } else if (!_settingsUnsaved) {
-    return;
+  if (!_stateUnsaved && !_settingsUnsaved) return;
+  Settings& settings = Host::Get().settings;
+  if (_stateUnsaved) settings.SetCompanion(VillageFileName(), EncodeGameData(gameData));
+  bool saved = settings.Save();
+  int reason = errno;
+  if (!saved && TroubleOf(reason) == SaveTrouble::DiskFull) {
+    // The save comes first: what analytics keep on the disk makes room for it.
+    Host::Get().Analytics().SetShortOfRoom(true);
+    saved = settings.Save();
+    reason = errno;
   }
-  if (std::exchange(_settingsUnsaved, false) && !Host::Get().settings.Save()) return NoteSaving(TroubleOf(errno));
+  if (!saved) {
+    NoteSaving(TroubleOf(reason));
+    return Log::Error("Failed to save the game data.");
+  }
+  if (std::exchange(_stateUnsaved, false)) Log::Info("Data saved to disk.");
+  _settingsUnsaved = false;
   NoteSaving(SaveTrouble::None);
 }
 
+std::string GameManager::VillageFileName() const { return std::filesystem::path(gameFilePath).filename().string(); }
+
 void GameManager::NoteSaving(SaveTrouble trouble) {
   if ((trouble == SaveTrouble::None) == (saveTrouble == SaveTrouble::None)) return;
+  if (saveTrouble == SaveTrouble::DiskFull) Host::Get().Analytics().SetShortOfRoom(false);
   saveTrouble = trouble;
   OnSaveTroubleChanged.Invoke();
 }
@@ -84,6 +98,10 @@ void GameManager::LoadGameFile(bool forceNew) {
     Log::Info(
         "Player quit at mid-tuto last time, will reset its data, should update the village view to reflect the "
         "changes");
+    // The village is started again, but a file is never simply thrown away.
+    if (std::error_code error; std::filesystem::is_regular_file(gameFilePath, error)) {
+      Log::Info("The village is kept as {}.", KeepAside(gameFilePath, "before-tutorial").filename().string());
+    }
     ResetData();
   } else {
     ReadGameFile();
@@ -94,22 +112,69 @@ void GameManager::LoadGameFile(bool forceNew) {
 
 void GameManager::ReadGameFile() {
   gameData = {};
-  if (std::error_code error; !std::filesystem::exists(gameFilePath, error) && !error)
-    return Log::Info("No save file found. Creating new game data.");
-  try {
-    gameData = DecodeGameData(ReadWholeFile(gameFilePath).value_or(""));
-  } catch (const UnreadableData& problem) {
-    Log::Info("{}", problem.what());
+  Settings& settings = Host::Get().settings;
+  std::optional<GameData> committed;
+  if (const std::string* bytes = settings.Companion(VillageFileName()); bytes && settings.FromJournal()) {
+    try {
+      committed = DecodeGameData(*bytes);
+    } catch (const UnreadableData& problem) {
+      Log::Warning("The last commit's village cannot be read. {}", problem.what());
+    }
+  }
+  const auto cannotSave = [&] {
+    allowSave = false;
+    settings.Hold();
+    NoteSaving(SaveTrouble::CannotWrite);
+  };
+  std::error_code error;
+  if (IsLinkToNothing(gameFilePath)) {
+    // Perhaps its disk is not there today: the link is neither followed nor replaced.
     Log::Warning("Failed to deserialize the game data. Creating new data.");
-    unreadableFiles.push_back(SetAside(gameFilePath));
-    // A file that could not be moved out of the way is never saved over.
-    if (unreadableFiles.back().aside.empty()) {
+    unreadableFiles.push_back({gameFilePath, {}, committed.has_value()});
+    cannotSave();
+  } else if (!std::filesystem::exists(gameFilePath, error) && !error) {
+    // Not even a kill leaves no file at all: it was taken away on purpose.
+    return Log::Info("No save file found. Creating new game data.");
+  } else {
+    const std::optional<std::string> bytes = ReadWholeFile(gameFilePath);
+    try {
+      gameData = DecodeGameData(bytes.value_or(""));
+      if (committed && bytes != *settings.Companion(VillageFileName())) {
+        Log::Info("The last save was cut short. It is finished from the journal.");
+        SaveGameFile();
+      }
+    } catch (const UnreadableData& problem) {
+      Log::Info("{}", problem.what());
+      Log::Warning("Failed to deserialize the game data. Creating new data.");
+      unreadableFiles.push_back(SetAside(gameFilePath));
+      unreadableFiles.back().restored = committed.has_value();
+      // A file that could not be moved out of the way is never saved over.
+      if (unreadableFiles.back().aside.empty()) {
+        cannotSave();
+      } else if (committed) {
+        SaveGameFile();
+      }
+    }
+  }
+  if (committed) gameData = std::move(*committed);
+  Log::Info("Loaded data from disk\nGorb count: {}\nFood count: {}", gameData.gorbInventory.size(),
+            gameData.foodInventory.size());
+}
+
+void GameManager::CheckSettingsFile() {
+  Settings& settings = Host::Get().settings;
+  if (const auto& unreadable = settings.Unreadable()) {
+    unreadableFiles.push_back(*unreadable);
+    unreadableFiles.back().restored = settings.FromJournal();
+    if (unreadable->aside.empty()) {
       allowSave = false;
       NoteSaving(SaveTrouble::CannotWrite);
     }
+  } else if (const auto& outdated = settings.Outdated(); outdated && !StoredListsAreReadable(*outdated)) {
+    // Its lists would reopen what was claimed: the journal's settings stand in for it, and it is kept.
+    unreadableFiles.push_back(SetAside(settings.File()));
+    unreadableFiles.back().restored = true;
   }
-  Log::Info("Loaded data from disk\nGorb count: {}\nFood count: {}", gameData.gorbInventory.size(),
-            gameData.foodInventory.size());
 }
 
 void GameManager::RepairGameData() {

@@ -103,4 +103,23 @@ template std::vector<QuestPtr> BlobToObjectList(std::string_view);
 template std::vector<AchievementPtr> BlobToObjectList(std::string_view);
 template std::vector<DailyRewardPtr> BlobToObjectList(std::string_view);
 
+template <class Record>
+bool IsReadableList(const std::map<std::string, std::variant<int, std::string>, std::less<>>& values) {
+  const auto entry = values.find(kStoredKeyOf<Record>);
+  if (entry == values.end()) return true;
+  const std::string* blob = std::get_if<std::string>(&entry->second);
+  if (!blob || blob->empty()) return true;
+  try {
+    Decode<std::vector<std::shared_ptr<Record>>>(kSealOf<Record>, BlobToBytes(*blob));
+    return true;
+  } catch (const UnreadableData&) {
+    return false;
+  }
+}
+
+bool StoredListsAreReadable(const std::map<std::string, std::variant<int, std::string>, std::less<>>& values) {
+  return IsReadableList<PromoItem>(values) && IsReadableList<QuestItem>(values) &&
+         IsReadableList<AchievementItem>(values) && IsReadableList<DailyRewardItem>(values);
+}
+
 }  // namespace brinewick

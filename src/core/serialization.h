@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/archive.h"
 #include "core/game_data.h"
@@ -28,6 +30,18 @@ inline constexpr std::string_view kSealOf<AchievementItem> = "achievements 1";
 template <>
 inline constexpr std::string_view kSealOf<DailyRewardItem> = "dailies 1";
 
+/// The stored setting that holds each kind of list.
+template <class Record>
+inline constexpr std::string_view kStoredKeyOf;
+template <>
+inline constexpr std::string_view kStoredKeyOf<PromoItem> = "lastPromoList";
+template <>
+inline constexpr std::string_view kStoredKeyOf<QuestItem> = "LastQuestBlob";
+template <>
+inline constexpr std::string_view kStoredKeyOf<AchievementItem> = "AchievementBlob";
+template <>
+inline constexpr std::string_view kStoredKeyOf<DailyRewardItem> = "curDailyRewardsRolled";
+
 std::string EncodeGameData(const GameData& data);
 /// Throws `UnreadableData`, also for a state that names what the catalogue or the state itself lacks.
 GameData DecodeGameData(std::string_view bytes);
@@ -43,5 +57,8 @@ std::string ObjectListToBlob(const std::vector<std::shared_ptr<Record>>& list);
 /// An unreadable text is logged and gives the empty list.
 template <class Record>
 std::vector<std::shared_ptr<Record>> BlobToObjectList(std::string_view blob);
+
+/// True when each of the four lists that `values` holds can be read; a missing or empty one counts as readable.
+bool StoredListsAreReadable(const std::map<std::string, std::variant<int, std::string>, std::less<>>& values);
 
 }  // namespace brinewick

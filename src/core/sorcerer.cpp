@@ -19,7 +19,7 @@ void GameManager::TryCompleteTrapEarly(Guid trapId, bool forFree) {
 void GameManager::TryPaySorcerer(SystemSlot& slot, bool forFree) {
   if (slot.systemState != SystemState::Started)
     return Log::Error("tried to finish early a system that has not started.");
-  const std::int64_t left = slot.stampToComplete - CurTimestampInSecs();
+  const std::int64_t left = SecondsLeft(slot);
   if (left <= 0) return Log::Error("remaining time to complete event has negative value: {}", left);
   // A gift is never made to wait for an ad, which may not play: the tutorial would stand still.
   if (!forFree && left <= slot.remainingSecsToOfferAd) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "core/text_numbers.h"
@@ -34,6 +35,15 @@ int Today() { return static_cast<int>(GameManager::CurTimestampInSecs() / kSecsP
 
 std::string YearKey(std::string_view key) { return std::string(key) + "Year"; }
 
+// Main thread only, as are the settings.
+bool timesSetBack = false;
+
+/// Saves at once, unless the game is still starting: it then saves when it has started.
+void NoteTimeSetBack() {
+  timesSetBack = true;
+  if (GameManager::HasInstance()) GameManager::Instance().SaveSettings();
+}
+
 }  // namespace
 
 int StoredDay::DayOfYear() const { return Host::Get().settings.GetInt(_key, -1); }
@@ -54,10 +64,21 @@ int StoredDay::Ordinal() const {
   const int dayOfYear = DayOfYear();
   if (dayOfYear < 1 || dayOfYear > 366) return kNever;
   const int storedYear = Host::Get().settings.GetInt(YearKey(_key), 0);
-  if (storedYear >= 1970 && storedYear <= 9999) return OrdinalOf({storedYear, dayOfYear});
-  // Without its year, a day more than half a year ahead must be last year's.
-  const YearAndDay today = DateOf(Today());
-  return OrdinalOf({dayOfYear - today.dayOfYear > 183 ? today.year - 1 : today.year, dayOfYear});
+  int ordinal = 0;
+  if (storedYear >= 1970 && storedYear <= 9999) {
+    ordinal = OrdinalOf({storedYear, dayOfYear});
+  } else {
+    // Without its year, a day more than half a year ahead must be last year's.
+    const YearAndDay today = DateOf(Today());
+    ordinal = OrdinalOf({dayOfYear - today.dayOfYear > 183 ? today.year - 1 : today.year, dayOfYear});
+  }
+  // A day still to come means that the clock was set back since: it was today, so that nothing waits for more than
+  // a day. It is stored so, and saved with the next change.
+  if (ordinal > Today()) {
+    SetOrdinal(ordinal = Today());
+    NoteTimeSetBack();
+  }
+  return ordinal;
 }
 
 void StoredDay::SetOrdinal(int ordinal) const {
@@ -68,8 +89,17 @@ void StoredDay::SetOrdinal(int ordinal) const {
 
 std::optional<std::int64_t> ReadStoredStamp(std::string_view key) {
   const std::optional<std::int64_t> stamp = ParseNumber<std::int64_t>(Host::Get().settings.GetString(key, ""));
-  return stamp ? std::optional(std::clamp<std::int64_t>(*stamp, 0, kLatestStamp)) : std::nullopt;
+  if (!stamp) return std::nullopt;
+  // As with a day: a stamp still to come was made before the clock was set back, and counts as made now.
+  if (const std::int64_t now = GameManager::CurTimestampInSecs(); *stamp > now) {
+    Host::Get().settings.SetString(key, std::to_string(now));
+    NoteTimeSetBack();
+    return now;
+  }
+  return std::clamp<std::int64_t>(*stamp, 0, kLatestStamp);
 }
+
+bool TakeTimesSetBack() { return std::exchange(timesSetBack, false); }
 
 int GameManager::CurDayOfYear() { return DateOf(Today()).dayOfYear; }
 

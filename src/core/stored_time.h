@@ -14,7 +14,7 @@ class StoredDay {
 
   /// The day of the year as stored; -1 when there is none.
   int DayOfYear() const;
-  /// True also when no day is stored. False when the clock was set back behind it.
+  /// True also when no day is stored. A day still to come, left by a clock that was set back, is stored as today.
   bool IsBeforeToday() const;
   bool IsBefore(const StoredDay& other) const;
 
@@ -31,7 +31,11 @@ class StoredDay {
   std::string_view _key;
 };
 
-/// A time stamp kept as text, cut to a range in which sums cannot overflow; none when it cannot be read.
+/// True once after a stored day or stamp was found still to come, and stored as today or now.
+bool TakeTimesSetBack();
+
+/// A time stamp kept as text, cut to a range in which sums cannot overflow; none when it cannot be read. One still to
+/// come is stored as now.
 std::optional<std::int64_t> ReadStoredStamp(std::string_view key);
 
 }  // namespace brinewick

@@ -49,6 +49,8 @@ void GameManager::DispatchNextEvent() {
 
 void GameManager::ProcessAllSystemStates(bool onAppStart) {
   const Action action(*this);
+  KeepAdStampInThePast();
+  if (TakeTimesSetBack()) SaveSettings();
   ResumeBoats(onAppStart);
   ResumeTraps(onAppStart);
   if (!onAppStart) return ResumeNotifications();
@@ -59,7 +61,7 @@ void GameManager::ProcessAllSystemStates(bool onAppStart) {
 void GameManager::ResumeBoats(bool onAppStart) {
   for (const auto& [id, boat] : gameData.boatInventory) {
     if (boat->systemState != SystemState::Started) continue;
-    const std::int64_t left = boat->stampToComplete - CurTimestampInSecs();
+    const std::int64_t left = SecondsLeft(*boat);
     if (left <= 0) {
       OnRaidCompleted(id);
       continue;
@@ -75,7 +77,7 @@ void GameManager::ResumeBoats(bool onAppStart) {
 void GameManager::ResumeTraps(bool onAppStart) {
   for (const auto& [id, trap] : gameData.trapInventory) {
     if (trap->systemState != SystemState::Started) continue;
-    const std::int64_t left = trap->stampToComplete - CurTimestampInSecs();
+    const std::int64_t left = SecondsLeft(*trap);
     if (left <= 0) {
       OnTrapCompleted(id);
       continue;
@@ -83,6 +85,27 @@ void GameManager::ResumeTraps(bool onAppStart) {
     _timers->AddNewEventTimer(left, id, EventType::TrapCompleted);
     if (VillageScreen* village = Village(); village && onAppStart) village->UpdateTrapSlot(id);
   }
+}
+
+std::int64_t GameManager::LongestWait(const SystemSlot& slot) const {
+  // Half the wait, rounded, was kept as the ad's threshold: the wait was at most one second more than twice that.
+  const std::int64_t fromThreshold = 2 * std::clamp<std::int64_t>(slot.remainingSecsToOfferAd, 0, INT32_MAX) + 1;
+  if (slot.systemType == SystemType::Trap)
+    return std::min<std::int64_t>(fromThreshold, GorbTools::MinMaxTrapSecs.second);
+  const auto* boat = dynamic_cast<const Boat*>(&slot);
+  const MapNodeObject* world = boat ? mapReference.Find(boat->LastMapSelected) : nullptr;
+  return world ? GorbTools::RoundToInt(world->raidTime) : fromThreshold;
+}
+
+std::int64_t GameManager::SecondsLeft(SystemSlot& slot) {
+  const std::int64_t now = CurTimestampInSecs();
+  // A stamp further off than the whole wait was made before the clock was set back: the wait is cut to what it was
+  // when it began, and so is its price.
+  if (const std::int64_t longest = LongestWait(slot); slot.stampToComplete - now > longest) {
+    slot.stampToComplete = now + longest;
+    SaveGameFile();
+  }
+  return slot.stampToComplete - now;
 }
 
 void GameManager::ResumeNotifications() {
@@ -113,6 +136,14 @@ void GameManager::StartGemRewardLoop() {
 
 void GameManager::GetLastGemAdStamp() { lastRewardedAdStamp = ReadStoredStamp(kAdStampKey).value_or(0); }
 
+void GameManager::KeepAdStampInThePast() {
+  if (lastRewardedAdStamp <= CurTimestampInSecs()) return;
+  // The clock was set back since the last ad: the wait starts again, but is no longer than the interval.
+  lastRewardedAdStamp = CurTimestampInSecs();
+  Host::Get().settings.SetString(kAdStampKey, std::to_string(lastRewardedAdStamp));
+  SaveSettings();
+}
+
 void GameManager::OnRewardedAdSeen() {
   lastRewardedAdStamp = CurTimestampInSecs();
   Host::Get().settings.SetString(kAdStampKey, std::to_string(lastRewardedAdStamp));
@@ -120,7 +151,8 @@ void GameManager::OnRewardedAdSeen() {
 }
 
 std::int64_t GameManager::SecsToNextRewardedAd() const {
-  return std::max<std::int64_t>(1, lastRewardedAdStamp + GorbTools::secsForNewAdAvailable - CurTimestampInSecs());
+  return std::clamp<std::int64_t>(lastRewardedAdStamp + GorbTools::secsForNewAdAvailable - CurTimestampInSecs(), 1,
+                                  GorbTools::secsForNewAdAvailable);
 }
 
 void GameManager::OnRewardedMenuAdCountdownFinished() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/fanotify.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -47,6 +48,8 @@ Guid PrepareRichVillage(const fs::path& directory) {
 /// Where the buttons are that the mouse will use, found by rehearsing in the playtest program on a copy of the village.
 struct Rehearsal {
   Vec2 shop, back;
+  /// The daily reward's notification, and the claim of its normal reward.
+  Vec2 daily, claim;
   /// Each offer of the shop, with the confirmation that it asks for.
   std::vector<std::pair<Vec2, Vec2>> offers;
   /// Every button seen on the way.
@@ -83,6 +86,8 @@ Rehearsal Rehearse(const fs::path& directory) {
     rehearsal.back = pointOf("press ConfirmBtn", "PanelBack");
     pointOf("press PanelBack", "SHOP");
   }
+  rehearsal.daily = pointOf("wait 1", "DailyRewardBtn");
+  rehearsal.claim = pointOf("press DailyRewardBtn", "Slot0/SlotBtn");
   return rehearsal;
 }
 
@@ -106,6 +111,75 @@ std::string RandomMouse(const Desktop& desktop, const Rehearsal& rehearsal, Rand
     }
   }
   return script;
+}
+
+/// Only tries to claim the daily reward, again and again, so that the claim is the first change that the game saves.
+std::string ClaimingMouse(const Desktop& desktop, const Rehearsal& rehearsal) {
+  std::string script;
+  // The popup needs a moment to open before its reward can be tapped.
+  for (int attempt = 0; attempt < 15; ++attempt) {
+    for (const Vec2 point : {rehearsal.daily, rehearsal.claim}) script += desktop.MoveTo(point) + "click 1 sleep 1 ";
+  }
+  return script;
+}
+
+/// Waits until the game has renamed a file of that name into place, or until the deadline. True when it was caught so.
+bool AwaitRename(const fs::path& directory, std::string_view name, std::chrono::steady_clock::time_point deadline) {
+  const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  inotify_add_watch(watch, directory.c_str(), IN_MOVED_TO);
+  alignas(inotify_event) char events[4096];
+  bool caught = false;
+  while (!caught && std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{.fd = watch, .events = POLLIN};
+    if (poll(&ready, 1, 5) <= 0) continue;
+    const ssize_t size = read(watch, events, sizeof events);
+    for (ssize_t at = 0; at < size && !caught;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      caught = event->len > 0 && std::string_view(event->name) == name;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  close(watch);
+  return caught;
+}
+
+/// Kills the game the moment it opens the settings' temporary file after it has begun to write the village's: held in
+/// that open, it has replaced the one file and not yet the other. Without the right to watch opens so (it takes root)
+/// it kills as the village file is renamed into place, which lands there less surely. True when it was caught so.
+bool KillBetweenTheFiles(ChildProcess& game, const fs::path& directory,
+                         std::chrono::steady_clock::time_point deadline) {
+  const int watch = fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC | FAN_NONBLOCK, O_RDONLY);
+  if (watch < 0 ||
+      fanotify_mark(watch, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_EVENT_ON_CHILD, AT_FDCWD, directory.c_str()) != 0) {
+    if (watch >= 0) close(watch);
+    const bool caught = AwaitRename(directory, "GorbFile.dat", deadline);
+    game.Signal(SIGKILL);
+    return caught;
+  }
+  alignas(fanotify_event_metadata) char events[4096];
+  bool villageBegun = false, caught = false;
+  while (!caught && std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{.fd = watch, .events = POLLIN};
+    if (poll(&ready, 1, 20) <= 0) continue;
+    const ssize_t size = read(watch, events, sizeof events);
+    ssize_t left = size;
+    for (auto* event = reinterpret_cast<fanotify_event_metadata*>(events); FAN_EVENT_OK(event, left);
+         event = FAN_EVENT_NEXT(event, left)) {
+      std::error_code error;
+      const std::string name = fs::read_symlink(fmt::format("/proc/self/fd/{}", event->fd), error).filename();
+      villageBegun |= name == "GorbFile.dat.tmp";
+      if (!caught && villageBegun && name == "settings.json.tmp") {
+        game.Signal(SIGKILL);
+        caught = true;
+      }
+      const fanotify_response answer{.fd = event->fd, .response = FAN_ALLOW};
+      EXPECT_EQ(write(watch, &answer, sizeof answer), static_cast<ssize_t>(sizeof answer));
+      close(event->fd);
+    }
+  }
+  close(watch);
+  if (!caught) game.Signal(SIGKILL);
+  return caught;
 }
 
 /// Waits until the game has begun writing its `writes`th file, or until the deadline. True when it was caught so.
@@ -133,7 +207,31 @@ bool AwaitWrite(const fs::path& directory, int writes, std::chrono::steady_clock
 struct Loaded {
   std::string line;
   int raids = 0;
+  bool dailyClaimed = false;
+  /// What a claim of a reward can change in the village.
+  std::vector<int> rewards;
 };
+
+std::vector<int> RewardsHeld(const GameData& data) {
+  int units = 0;
+  for (const auto& [id, food] : data.foodInventory) units += food->stack;
+  int cosmetics = 0;
+  for (const auto& [kind, owned] : data.cosmeticInventory) cosmetics += static_cast<int>(owned.size());
+  return {data.gold,
+          data.gems,
+          units,
+          static_cast<int>(data.gorbInventory.size()),
+          data.gorbInventorySize,
+          data.foodInventorySize,
+          cosmetics};
+}
+
+/// Makes today's daily reward claimable again, as the next day would, through the game's own save.
+void MakeTheDailyRewardDue(const fs::path& directory) {
+  const Host host({.dataDirectory = directory, .seed = 3});
+  GameManager::Instance().DebugResetDailies();
+  GameManager::DestroyInstance();
+}
 
 /// Starts the game, in this process, on a copy of what was left. Fails unless the village is whole and sound.
 Loaded CheckWhatWasLeft(const fs::path& directory, Guid firstBoat) {
@@ -145,7 +243,9 @@ Loaded CheckWhatWasLeft(const fs::path& directory, Guid firstBoat) {
   EXPECT_TRUE(settings && Settings::Parse(*settings)) << "The settings are missing or broken.";
 
   const TemporaryDirectory copy;
-  for (const char* name : {"GorbFile.dat", "settings.json"}) fs::copy(directory / name, copy.Path() / name);
+  for (const char* name : {"GorbFile.dat", "settings.json", "save.journal"}) {
+    if (fs::exists(directory / name)) fs::copy(directory / name, copy.Path() / name);
+  }
   LogRecorder log;
   {
     const Host host({.dataDirectory = copy.Path(), .seed = 2});
@@ -153,6 +253,8 @@ Loaded CheckWhatWasLeft(const fs::path& directory, Guid firstBoat) {
     EXPECT_TRUE(data.boatInventory.contains(firstBoat)) << "The village is not the one that was played.";
     EXPECT_THAT(BrokenInvariants(data), testing::IsEmpty());
     loaded.raids = data.raidsCompleted;
+    loaded.dailyClaimed = GameManager::Instance().IsCurDailyRedeemed();
+    loaded.rewards = RewardsHeld(data);
     GameManager::DestroyInstance();
   }
   EXPECT_THAT(log.Take(LogType::Warning), testing::IsEmpty());
@@ -164,7 +266,8 @@ Loaded CheckWhatWasLeft(const fs::path& directory, Guid firstBoat) {
 }
 
 /// The real program, played with a real mouse under an X server and killed at a random moment: sometimes while it
-/// starts, sometimes between two saves, and sometimes just as it has begun to write a file.
+/// starts, sometimes between two saves, sometimes just as it has begun to write a file, and sometimes as it claims the
+/// daily reward, the moment the village file is renamed into place, before the settings that mark the claim follow.
 TEST(KilledProgram, StartsAgainWithTheLastSave) {
   // On a disk, not in memory, so that a write takes long enough to be cut short.
   const TemporaryDirectory directory(BuiltProgram("brinewick").parent_path());
@@ -175,23 +278,34 @@ TEST(KilledProgram, StartsAgainWithTheLastSave) {
 
   const Rehearsal rehearsal = Rehearse(directory.Path());
   const Desktop desktop(kWindow);
-  Random random(11);
-  int changed = 0, caught = 0, torn = 0, compared = 0;
+  const char* seed = std::getenv("BRINEWICK_KILL_SEED");
+  Random random(seed ? std::strtoull(seed, nullptr, 10) : 11);
+  int changed = 0, caught = 0, torn = 0, compared = 0, claimRounds = 0, claimsKept = 0, betweenFiles = 0, twice = 0,
+      playedAndChanged = 0;
   std::string lastSave = ReadWholeFile(directory.Path() / "GorbFile.dat").value();
   const int kills = KillCount();
   for (int round = 1; round <= kills; ++round) {
     SCOPED_TRACE(fmt::format("Kill {}", round));
+    const bool claiming = round % 3 == 0;
+    if (claiming) {
+      MakeTheDailyRewardDue(directory.Path());
+      before = CheckWhatWasLeft(directory.Path(), firstBoat);
+      ASSERT_FALSE(before.dailyClaimed);
+      ++claimRounds;
+    }
     const fs::file_time_type started = fs::file_time_type::clock::now();
     ChildProcess game({"sh", "-c", R"(exec "$@" 2>"$0")", log, "env", desktop.Variable(), "ALSOFT_DRIVERS=null",
                        BuiltProgram("brinewick"), "--verbose", "--size=360x640", "--data-dir", directory.Path()});
     ChildProcess mouse = desktop.StartMouse();
-    mouse.WriteLine(RandomMouse(desktop, rehearsal, random));
-    if (round % 2 == 0) {
+    mouse.WriteLine(claiming ? ClaimingMouse(desktop, rehearsal) : RandomMouse(desktop, rehearsal, random));
+    if (claiming) {
+      betweenFiles += KillBetweenTheFiles(game, directory.Path(), std::chrono::steady_clock::now() + 20s);
+    } else if (round % 2 == 0) {
       caught += AwaitWrite(directory.Path(), random.Range(1, 4), std::chrono::steady_clock::now() + 20s);
     } else {
       std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(200, 9000)));
     }
-    game.Signal(SIGKILL);
+    if (!claiming) game.Signal(SIGKILL);
     ASSERT_EQ(game.Finish(), 128 + SIGKILL) << ReadWholeFile(log).value_or("");
     // A temporary file of an earlier round stays until the next write of that file.
     for (const auto& file : fs::directory_iterator(directory.Path())) {
@@ -208,15 +322,33 @@ TEST(KilledProgram, StartsAgainWithTheLastSave) {
     const Loaded after = CheckWhatWasLeft(directory.Path(), firstBoat);
     ASSERT_FALSE(testing::Test::HasFailure());
     EXPECT_GE(after.raids, before.raids);
+    if (claiming) {
+      // The claim is the only change of such a round: the reward is in the village exactly when it is marked taken.
+      const bool rewarded = after.rewards != before.rewards;
+      EXPECT_EQ(rewarded, after.dailyClaimed) << "The daily reward could be claimed twice.";
+      twice += rewarded && !after.dailyClaimed;
+      claimsKept += after.dailyClaimed;
+    }
     before = after;
     const std::string save = ReadWholeFile(directory.Path() / "GorbFile.dat").value();
-    changed += save != std::exchange(lastSave, save);
+    const bool saveChanged = save != std::exchange(lastSave, save);
+    changed += saveChanged;
+    playedAndChanged += saveChanged && !claiming;
   }
   std::printf("%d kills: %d as a write began, %d left a torn file, %d after the save had changed; %d starts read it\n",
               kills, caught, torn, changed, compared);
+  std::printf(
+      "%d rounds claimed the daily reward: %d killed between the village's and the settings' files, %d claims kept, "
+      "%d left "
+      "to be claimed twice\n",
+      claimRounds, betweenFiles, claimsKept, twice);
   // Otherwise the rounds did not really play.
-  EXPECT_GT(changed, kills / 4);
+  // A round that only claims changes one thing at most.
+  EXPECT_GT(playedAndChanged, (kills - claimRounds) / 4);
   EXPECT_GT(caught, 0);
+  if (claimRounds > 0) {
+    EXPECT_GT(betweenFiles, 0);
+  }
 }
 
 }  // namespace

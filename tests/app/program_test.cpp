@@ -41,8 +41,8 @@ class InstalledGame : public testing::Test {
     FAIL() << "The game ended with code " << verboseGame.Finish();
   }
 
-  static void ExpectCleanQuit(ChildProcess& game) {
-    game.Signal(SIGTERM);
+  static void ExpectCleanQuit(ChildProcess& game, int signal = SIGTERM) {
+    game.Signal(signal);
     EXPECT_THAT(game.ReadAllLines(), testing::Each(testing::Not(testing::ContainsRegex("^(error|exception)"))));
     EXPECT_EQ(game.Finish(), 0);
   }
@@ -108,6 +108,12 @@ TEST_F(InstalledGame, SaysInOneLineWhyItCannotStart) {
   ExpectRefusal({kUnseen}, {"--size", "720"}, "WIDTHxHEIGHT");
   ExpectRefusal({kUnseen}, {"--sise"}, "--sise. Try brinewick --help.");
   EXPECT_EQ(SavedFiles(), before);
+}
+
+TEST_F(InstalledGame, QuitsAsFromTheWindowWhenItsTerminalHangsUp) {
+  ChildProcess game = Launch({kUnseen}, {"--verbose"});
+  AwaitStartUp(game);
+  ExpectCleanQuit(game, SIGHUP);
 }
 
 TEST_F(InstalledGame, RefusesASecondCopyOnTheSameDataDirectory) {

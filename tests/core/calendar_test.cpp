@@ -54,8 +54,9 @@ TEST_F(DailyRewardTest, PremiumClaimsPayHalfAsMuchAgain) {
 }
 
 TEST_F(DailyRewardTest, EachDayGrantsOnceWhateverTheClockDoes) {
+  // A day that was set back to counts as the day of the last claim, which makes the day after it a new one.
   const std::pair<int, bool> kVisits[] = {{0, true},    {0, false}, {1, true},   {0, false},
-                                          {-40, false}, {1, false}, {366, true}, {700, true}};
+                                          {-40, false}, {1, true},  {366, true}, {700, true}};
   const std::int64_t newYearsEve = UtcOf(2030, 12, 31) + kDay - 60;
   for (const auto& [day, isDue] : kVisits) {
     SetUtc(newYearsEve + day * kDay);
@@ -69,6 +70,37 @@ TEST_F(DailyRewardTest, EachDayGrantsOnceWhateverTheClockDoes) {
     Give(quest.requestItem, quest.requestAmmount);
     Game().TryRedeemQuest(quest);
     EXPECT_EQ(host->settings.GetInt("lastDailyRedeemedDay", 0), GameManager::CurDayOfYear());
+  }
+}
+
+// A phone whose clock is put right, a week back or from a year ahead: nothing waits, or costs, more than when it began.
+TEST_F(DailyRewardTest, AClockSetBackMakesNoWaitLongerThanItsRule) {
+  const std::int64_t now = GameManager::CurTimestampInSecs();
+  for (const std::int64_t setBack : {7 * kDay, 530 * kDay}) {
+    SetUtc(now + setBack);
+    Restart();
+    Game().AddGems(100);
+    Game().AddGold(1000);
+    Raid(SKU::World_0);
+    Game().TryTrapNewGorb(FirstTrap().UniqueID, SKU::Gorb_0, {});
+    Game().TryRedeemCurDailyReward(false);
+    Game().OnRewardedAdSeen();
+    Game().RerollPromos();
+
+    SetUtc(now);
+    Restart();
+    EXPECT_EQ(FirstBoat().stampToComplete - now, 300);
+    EXPECT_LE(FirstTrap().stampToComplete - now, GorbTools::MinMaxTrapSecs.second);
+    EXPECT_EQ(Game().SecsToNextRewardedAd(), GorbTools::secsForNewAdAvailable);
+    EXPECT_EQ(Game().SecsToMarketRefresh(), GorbTools::secsForMarketRefresh);
+    const int gems = Data().gems;
+    Game().TryCompleteRaidEarly(FirstBoat().UniqueID, false);
+    EXPECT_EQ(gems - Data().gems, 1);
+    EXPECT_FALSE(Game().TryRedeemCurDailyReward(false));
+    Wait(GameManager::SecsToNextDay());
+    EXPECT_TRUE(Game().TryRedeemCurDailyReward(false));
+    Restart();
+    EXPECT_TRUE(Game().IsCurDailyRedeemed());
   }
 }
 

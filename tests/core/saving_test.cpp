@@ -68,13 +68,24 @@ TEST_F(SavingTest, ADamagedSaveIsSetAsideAndNeverRead) {
                                                         {"a shopping list", ".unreadable-3"},
                                                         {EncodeGameData(Data()), ".unreadable-4"},
                                                         {unknownWorld, ".unreadable-5"}};
+  // The journal still holds the last good save, and the village goes on from it.
   for (const auto& [bytes, suffix] : kCases) {
     WriteWholeFile(path, bytes);
     Restart();
-    EXPECT_EQ(Data().gold, 0);
+    EXPECT_EQ(Data().gold, 77);
     EXPECT_EQ(Contents(path + suffix), bytes);
     EXPECT_THAT(TakeWarnings(), testing::Contains("Failed to deserialize the game data. Creating new data."));
+    ASSERT_THAT(Game().unreadableFiles, SizeIs(1));
+    EXPECT_TRUE(Game().unreadableFiles[0].restored);
   }
+  // Without it there is no good save left, and a new village begins.
+  WriteWholeFile(directory.Path() / "save.journal", "Brinewick journal 1\nend 0\n");
+  WriteWholeFile(path, flipped);
+  Restart();
+  EXPECT_EQ(Data().gold, 0);
+  EXPECT_EQ(Contents(path + ".unreadable-6"), flipped);
+  EXPECT_FALSE(Game().unreadableFiles.at(0).restored);
+  TakeWarnings();
 }
 
 void OnAFullDisk(auto action) {
@@ -103,6 +114,62 @@ TEST_F(SavingTest, AFailedWriteKeepsTheOldSaveAndLeavesTheRewardUnclaimed) {
   EXPECT_EQ(Contents(Game().gameFilePath), before);
   Restart();
   EXPECT_FALSE(Game().IsCurDailyRedeemed());
+}
+
+// A claim changes the village and the settings. Whichever of the two files could not be written, a start finds both
+// as they were before the claim, or both as after it.
+TEST_F(SavingTest, AClaimLandsInBothFilesOrInNeither) {
+  for (const char* blocked : {"settings.json.tmp", "GorbFile.dat.tmp"}) {
+    SCOPED_TRACE(blocked);
+    Wait(kDay);
+    const std::filesystem::path block = directory.Path() / blocked;
+    // Nothing can be written under the name of a folder.
+    std::filesystem::create_directory(block);
+    ASSERT_TRUE(Game().TryRedeemCurDailyReward(false));
+    const nlohmann::json claimed = DumpState(Game())["gameData"];
+    std::filesystem::remove(block);
+    TakeErrors();
+    Restart();
+    const bool kept = Game().IsCurDailyRedeemed();
+    EXPECT_EQ(DumpState(Game())["gameData"] == claimed, kept);
+    EXPECT_EQ(Game().TryRedeemCurDailyReward(false) != nullptr, !kept);
+  }
+}
+
+TEST_F(SavingTest, ADamagedSettingsFileReopensNothingThatWasClaimed) {
+  Game().TryRedeemAchievement(Game().achievementList.front(), true);
+  Game().TryRedeemCurDailyReward(false);
+  const std::filesystem::path file = directory.Path() / "settings.json";
+  const std::string good = Contents(file.string());
+  std::string oneDigit = good;
+  const std::size_t blob = oneDigit.find("\"AchievementBlob\": \"") + 40;
+  oneDigit[blob] = oneDigit[blob] == '1' ? '2' : '1';
+  const std::string kDamaged[] = {oneDigit, good.substr(0, good.size() / 2)};
+  for (std::size_t i = 0; i < std::size(kDamaged); ++i) {
+    WriteWholeFile(file, kDamaged[i]);
+    Restart();
+    EXPECT_TRUE(Game().achievementList.at(0)->redeemed) << i;
+    EXPECT_TRUE(Game().IsCurDailyRedeemed()) << i;
+    EXPECT_EQ(Contents(fmt::format("{}.unreadable-{}", file.string(), i + 1)), kDamaged[i]);
+    ASSERT_THAT(Game().unreadableFiles, SizeIs(1));
+    EXPECT_TRUE(Game().unreadableFiles[0].restored);
+    TakeWarnings();
+    TakeErrors();
+  }
+}
+
+TEST_F(SavingTest, ASaveThatLinksToNothingIsLeftAlone) {
+  const std::filesystem::path path = Game().gameFilePath;
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink(directory.Path() / "unmounted" / "GorbFile.dat", path);
+  Restart();
+  Game().AddGold(5);
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  ASSERT_THAT(Game().unreadableFiles, SizeIs(1));
+  EXPECT_TRUE(Game().unreadableFiles[0].aside.empty());
+  EXPECT_EQ(Game().saveTrouble, GameManager::SaveTrouble::CannotWrite);
+  TakeWarnings();
+  TakeErrors();
 }
 
 TEST_F(SavingTest, AnActionWritesOnce) {
@@ -161,7 +228,7 @@ TEST_F(SavingTest, InsideTheEditorOnlyTheResetWrites) {
   EXPECT_EQ(DecodeGameData(Contents(path)).gorbInventory.begin()->first, FirstGorb().UniqueID);
 }
 
-TEST_F(SavingTest, LeavingTheTutorialHalfDoneStartsAfresh) {
+TEST_F(SavingTest, LeavingTheTutorialHalfDoneStartsAfreshAndKeepsTheOldVillage) {
   for (const auto& [tutorialState, gold] : {std::pair(2, 5), std::pair(1, 0)}) {
     host->settings.SetInt("TutoState", tutorialState);
     Game().AddGold(5);
@@ -169,6 +236,7 @@ TEST_F(SavingTest, LeavingTheTutorialHalfDoneStartsAfresh) {
     Restart();
     EXPECT_EQ(Data().gold, gold);
   }
+  EXPECT_EQ(DecodeGameData(Contents(Game().gameFilePath + ".before-tutorial-1")).gold, 10);
 }
 
 TEST_F(SavingTest, AStoredListIsReadOnlyAsWhatItIs) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -26,6 +27,69 @@ TEST_F(StorageTest, AWriteThatRunsOutOfRoomLeavesThePreviousFile) {
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadWholeFile(file), "good");
   EXPECT_EQ(log.Take(LogType::Error).size(), 1U);
+}
+
+TEST_F(StorageTest, AWriteNeverFollowsALinkOutOfItsDirectory) {
+  const TemporaryDirectory elsewhere;
+  const std::filesystem::path outside = elsewhere.Path() / "letter";
+  ASSERT_TRUE(WriteWholeFile(outside, "dear sir"));
+  const std::filesystem::path file = directory.Path() / "save";
+  std::filesystem::create_symlink(outside, file.string() + ".tmp");
+  EXPECT_TRUE(WriteWholeFile(file, "village"));
+  EXPECT_EQ(ReadWholeFile(outside), "dear sir");
+  EXPECT_EQ(ReadWholeFile(file), "village");
+}
+
+TEST_F(StorageTest, SettingsAndTheirCompanionAreOneCommit) {
+  host->settings.SetInt("claimed", 1);
+  host->settings.SetCompanion("village", "gold 10");
+  ASSERT_TRUE(host->settings.Save());
+  // The journal was written and the village, but not the settings: as after a kill between the two.
+  std::filesystem::create_directory(directory.Path() / "settings.json.tmp");
+  host->settings.SetInt("claimed", 2);
+  host->settings.SetCompanion("village", "gold 20");
+  EXPECT_FALSE(host->settings.Save());
+  std::filesystem::remove(directory.Path() / "settings.json.tmp");
+  EXPECT_EQ(ReadWholeFile(directory.Path() / "village"), "gold 20");
+  host->settings = Settings(directory.Path() / "settings.json");
+  EXPECT_EQ(host->settings.GetInt("claimed"), 2);
+  EXPECT_EQ(*host->settings.Companion("village"), "gold 20");
+  EXPECT_TRUE(host->settings.Save());
+  EXPECT_THAT(ReadWholeFile(directory.Path() / "settings.json").value(), testing::HasSubstr("\"claimed\": 2"));
+  log.Take(LogType::Error);
+  // Files that were all taken away are not brought back.
+  for (const char* name : {"settings.json", "village"}) std::filesystem::remove(directory.Path() / name);
+  host->settings = Settings(directory.Path() / "settings.json");
+  EXPECT_FALSE(host->settings.HasKey("claimed"));
+}
+
+TEST_F(StorageTest, SettingsThatLinkToNothingAreNeitherReadNorReplaced) {
+  const std::filesystem::path file = directory.Path() / "settings.json";
+  std::filesystem::remove(file);
+  std::filesystem::create_symlink(directory.Path() / "unmounted" / "settings.json", file);
+  RestartHost();
+  ASSERT_TRUE(host->settings.Unreadable());
+  EXPECT_TRUE(host->settings.Unreadable()->aside.empty());
+  host->settings.SetInt("a", 1);
+  EXPECT_FALSE(host->settings.Save());
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  log.Take(LogType::Warning);
+}
+
+TEST_F(StorageTest, OnlyAWholePathIsTakenForHome) {
+  const auto keep = [](const char* name) {
+    return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
+  };
+  const std::optional<std::string> home = keep("HOME"), data = keep("XDG_DATA_HOME");
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", "relative/home", 1);
+  EXPECT_THROW(UserDataDirectory("brinewick"), std::runtime_error);
+  setenv("XDG_DATA_HOME", "relative/data", 1);
+  setenv("HOME", "/home/sigrid", 1);
+  EXPECT_EQ(UserDataDirectory("brinewick"), "/home/sigrid/.local/share/brinewick");
+  for (const auto& [name, value] : {std::pair("HOME", home), std::pair("XDG_DATA_HOME", data)}) {
+    value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+  }
 }
 
 TEST_F(StorageTest, SettingsAreFlushedAtExit) {

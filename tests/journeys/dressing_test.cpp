@@ -39,6 +39,13 @@ class DressingJourney : public Journey {
   Json FirstBoat() { return State().at("boatInventory").at(0); }
 };
 
+TEST_F(DressingJourney, ANameIsTypedAsTheFieldTakesIt) {
+  StartWithGold(0);
+  PickFirstGorb();
+  Rename(FirstGorb().at("itemName"), "Sir\tCrumb");
+  EXPECT_EQ(FirstGorb().at("itemName"), "SirCrumb");
+}
+
 TEST_F(DressingJourney, AGorbIsRenamedAndDressedInWhatIsOwnedAndBought) {
   StartWithGold(100);
   PickFirstGorb();

@@ -89,6 +89,23 @@ TEST_F(SavingTrouble, AFullDiskIsToldOnceAndTheVillageSavesAgainWhenThereIsRoom)
   Quit();
 }
 
+TEST_F(SavingTrouble, AnalyticsGiveUpTheirRoomToTheSave) {
+  Start();
+  BuyGems();
+  const std::string records(100 * 1024, '\n');
+  ASSERT_TRUE(WriteWholeFile(directory.Path() / "analytics.jsonl", records));
+  FillTheDisk();
+  BuyGems();
+  // The first try failed; the one after the analytics made room did not.
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("No space left on device")));
+  EXPECT_FALSE(fs::exists(directory.Path() / "analytics.jsonl"));
+  EXPECT_FALSE(Shows(kDiskFull));
+  Restart();
+  EXPECT_EQ(Gems(), 20);
+  FreeTheDisk();
+  Quit();
+}
+
 TEST_F(SavingTrouble, AReadOnlyDirectoryIsPlayedFromAndKeptAsItWas) {
   Prepare([](GameManager& game) { game.AddGems(5); });
   const std::string lastGood = SavedVillage();

@@ -58,6 +58,15 @@ TEST_F(VillageJourney, TheArrowsTurnTheRingToo) {
   EXPECT_EQ(View(), "trapper");
 }
 
+TEST_F(VillageJourney, TheClockIsNeverMovedBeyondWhatItHolds) {
+  Start();
+  for (const char* command : {"skip 1e300", "away -1e12"}) {
+    EXPECT_THROW(Send(command), std::runtime_error) << command;
+    Start();
+  }
+  Quit();
+}
+
 TEST_F(VillageJourney, CountdownsCatchUpWhenTheMachineHasSlept) {
   Start();
   Press("AdReadyBtn");

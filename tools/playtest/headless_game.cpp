@@ -1,5 +1,8 @@
 #include "playtest/headless_game.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include "core/balance.h"
 #include "engine/input/input.h"
 #include "engine/text/text_field.h"
@@ -37,12 +40,23 @@ void HeadlessGame::RunFrames(long count) {
 
 void HeadlessGame::Wait(double seconds) { RunFrames(std::lround(seconds / kFrameSeconds)); }
 
+void HeadlessGame::CheckClockMove(double seconds) const {
+  // Between 1970 and the end of the year 9999, where every stamp and day of the game is counted.
+  constexpr double kLatest = 253402300799;
+  const double now = std::chrono::duration<double>(_host.clock.Now().time_since_epoch()).count();
+  if (!std::isfinite(seconds) || now + seconds < 0 || now + seconds > kLatest) {
+    throw std::runtime_error("The clock cannot be moved that far.");
+  }
+}
+
 void HeadlessGame::Skip(double seconds) {
+  CheckClockMove(seconds);
   _host.AdvanceClock(seconds);
   RunFrames(kCatchUpFrames);
 }
 
 void HeadlessGame::Away(double seconds) {
+  CheckClockMove(seconds);
   GetEngine().SetPaused(true);
   _host.AdvanceClock(seconds);
   GetEngine().SetPaused(false);

@@ -36,6 +36,7 @@ class HeadlessGame {
 
   void RunFrames(long count);
   void Wait(double seconds);
+  /// Refuses a time that the game's clock cannot hold.
   void Skip(double seconds);
   void Away(double seconds);
   void Tap(Vec2 point);
@@ -44,6 +45,7 @@ class HeadlessGame {
   void Type(std::string_view text);
 
  private:
+  void CheckClockMove(double seconds) const;
   void Report(void (Input::*report)(int, Vec2), Vec2 point);
 
   IVec2 _size;

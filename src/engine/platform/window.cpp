@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -38,6 +40,9 @@ SDL_Window* Open(const WindowOptions& options) {
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+/// A closed terminal quits as a closed window does, through the quit that SDL makes of SIGTERM.
+void OnHangUp(int) { std::raise(SIGTERM); }
+
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
@@ -59,6 +64,7 @@ Window::Video::Video(bool offscreen) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+  if (!offscreen) std::signal(SIGHUP, OnHangUp);
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

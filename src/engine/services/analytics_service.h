@@ -28,6 +28,8 @@ class IAnalyticsService {
   virtual void LogEvent(std::string_view name) = 0;
   virtual void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) = 0;
   virtual void LogException(const CrashReport& report) = 0;
+  /// While the disk is too full for the game's saves, a service gives up what it keeps on the disk and writes no more.
+  virtual void SetShortOfRoom(bool shortOfRoom) = 0;
 };
 
 }  // namespace brinewick

@@ -44,9 +44,17 @@ void StandInAnalyticsService::LogException(const CrashReport& report) {
                {"stackTrace", Field(report.stackTrace)}}));
 }
 
+void StandInAnalyticsService::SetShortOfRoom(bool shortOfRoom) {
+  const std::lock_guard lock(_fileMutex);
+  _shortOfRoom = shortOfRoom;
+  std::error_code error;
+  if (shortOfRoom) std::filesystem::remove(_file, error);
+}
+
 // Failures go unreported: an error in the log would come straight back here as a crash report.
 void StandInAnalyticsService::Append(const std::string& line) {
   const std::lock_guard lock(_fileMutex);
+  if (_shortOfRoom) return;
   std::error_code missing;
   const std::uintmax_t size = std::filesystem::file_size(_file, missing);
   if (!missing && size + line.size() > kMaxFileBytes) ForgetOlderRecords();

@@ -22,6 +22,7 @@ class StandInAnalyticsService final : public IAnalyticsService {
   void LogEvent(std::string_view name) override;
   void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) override;
   void LogException(const CrashReport& report) override;
+  void SetShortOfRoom(bool shortOfRoom) override;
 
  private:
   void Append(const std::string& line);
@@ -30,6 +31,7 @@ class StandInAnalyticsService final : public IAnalyticsService {
   const std::filesystem::path _file;
   const Clock& _clock;
   std::mutex _fileMutex;
+  bool _shortOfRoom = false;
   ServiceThread _thread;
 };
 

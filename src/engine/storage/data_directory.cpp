@@ -17,10 +17,13 @@ namespace {
 const std::filesystem::path& MadeReadable(const std::filesystem::path& directory) {
   std::error_code error;
   std::filesystem::create_directories(directory, error);
-  if (!error && access(directory.c_str(), R_OK | X_OK) != 0) error.assign(errno, std::generic_category());
   if (error) {
     throw std::runtime_error(
         fmt::format("The data directory {} cannot be written: {}.", directory.string(), error.message()));
+  }
+  if (access(directory.c_str(), R_OK | X_OK) != 0) {
+    throw std::runtime_error(fmt::format("The data directory {} cannot be read: {}.", directory.string(),
+                                         std::generic_category().message(errno)));
   }
   if (access(directory.c_str(), W_OK) != 0) {
     Log::Warning("The data directory {} cannot be written: {}.", directory.string(),
@@ -41,7 +44,8 @@ DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory)
 
 std::filesystem::path UserDataDirectory(const char* name) {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::filesystem::path(data) / name;
-  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share" / name;
+  if (const char* home = std::getenv("HOME"); home && *home == '/')
+    return std::filesystem::path(home) / ".local/share" / name;
   throw std::runtime_error("There is no home directory to save in. Name a data directory with --data-dir.");
 }
 

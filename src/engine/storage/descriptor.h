@@ -15,6 +15,14 @@ class Descriptor {
   ~Descriptor() { Close(); }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor(Descriptor&& other) noexcept : _number(std::exchange(other._number, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+      Close();
+      _number = std::exchange(other._number, -1);
+    }
+    return *this;
+  }
 
   explicit operator bool() const { return _number >= 0; }
   int Number() const { return _number; }

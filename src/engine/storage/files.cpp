@@ -43,7 +43,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path temporary = path.string() + ".tmp";
-  Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+  constexpr int kAfresh = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+  // One left by a write that was cut short, or something else of that name, goes first; only a name is removed.
+  Descriptor file(temporary, kAfresh);
+  if (!file && errno == EEXIST && unlink(temporary.c_str()) == 0) file = Descriptor(temporary, kAfresh);
   if (file && TransferAll(write, file, bytes.data(), bytes.size()) && fsync(file.Number()) == 0 && file.Close() &&
       rename(temporary.c_str(), path.c_str()) == 0) {
     SyncDirectoryOf(path);
@@ -58,19 +61,31 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
   return false;
 }
 
-SetAsideFile SetAside(const std::filesystem::path& path) {
+bool IsLinkToNothing(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) &&
+         !std::filesystem::exists(path, error) && !error;
+}
+
+std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view label) {
   std::error_code error;
   std::filesystem::path aside;
   int number = 0;
   do {
-    aside = fmt::format("{}.unreadable-{}", path.string(), ++number);
-  } while (std::filesystem::exists(aside, error));
+    aside = fmt::format("{}.{}-{}", path.string(), label, ++number);
+  } while (std::filesystem::exists(std::filesystem::symlink_status(aside, error)));
   std::filesystem::rename(path, aside, error);
   if (error) {
-    Log::Error("{} cannot be read and could not be set aside: {}.", path.string(), error.message());
-    return {path, {}};
+    Log::Error("{} could not be set aside: {}.", path.string(), error.message());
+    return {};
   }
-  Log::Warning("{} cannot be read. It has been set aside as {}.", path.string(), aside.filename().string());
+  return aside;
+}
+
+SetAsideFile SetAside(const std::filesystem::path& path) {
+  const std::filesystem::path aside = KeepAside(path, "unreadable");
+  if (!aside.empty())
+    Log::Warning("{} cannot be read. It has been set aside as {}.", path.string(), aside.filename().string());
   return {path, aside};
 }
 

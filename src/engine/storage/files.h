@@ -15,16 +15,24 @@ inline constexpr std::size_t kMaxFileSize = 64 << 20;
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize = kMaxFileSize);
 
 /// Writes the file whole or not at all, even if the process is killed. A failure is logged and leaves the old file,
-/// and `errno` then tells why.
+/// and `errno` then tells why. The temporary file beside it is made afresh, so that a link of that name is never
+/// followed out of the directory.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// A symbolic link whose target is not there.
+bool IsLinkToNothing(const std::filesystem::path& path);
 
 /// A file that could not be read, and the name it was moved to: empty when it could not be moved.
 struct SetAsideFile {
   std::filesystem::path file;
   std::filesystem::path aside;
+  /// The last good save was taken in its place.
+  bool restored = false;
 };
 
 /// Renames an unreadable file to a name that is not yet taken and logs where it went.
 SetAsideFile SetAside(const std::filesystem::path& path);
+/// Renames a file to "NAME.LABEL-NUMBER", the first such name not yet taken; empty when it could not be moved.
+std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view label);
 
 }  // namespace brinewick

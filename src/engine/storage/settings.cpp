@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 
+#include "engine/log.h"
 #include "engine/storage/files.h"
 
 namespace brinewick {
@@ -25,13 +27,47 @@ bool IsInt(const Json& value) {
 }  // namespace
 
 Settings::Settings(std::filesystem::path file) : _file(std::move(file)) {
-  std::error_code error;
-  if (!std::filesystem::exists(_file, error) && !error) return;
-  if (std::optional<Values> values = Parse(ReadWholeFile(_file).value_or(""))) {
-    _values = std::move(*values);
-  } else {
-    _unreadable = SetAside(_file);
+  const std::filesystem::path directory = _file.parent_path();
+  const std::string name = _file.filename().string();
+  std::optional<std::string> text;
+  std::optional<Values> fromFile;
+  if (IsLinkToNothing(_file)) {
+    // Perhaps its disk is not there today: the link is neither followed nor replaced.
+    _unreadable = SetAsideFile{_file, {}};
+    Log::Warning("{} is a link to nothing. Nothing will be saved over it.", _file.string());
+  } else if (std::error_code error; std::filesystem::exists(_file, error) || error) {
+    text = ReadWholeFile(_file);
+    if (text) fromFile = Parse(*text);
+    if (!fromFile) _unreadable = SetAside(_file);
   }
+
+  std::optional<journal::Files> commit = journal::Read(directory / kJournalName);
+  // No kill leaves every file of a commit missing: they were taken away, to start afresh.
+  const auto missing = [&](const auto& entry) {
+    std::error_code error;
+    return !std::filesystem::exists(std::filesystem::symlink_status(directory / entry.first, error));
+  };
+  if (commit && std::ranges::all_of(*commit, missing)) commit.reset();
+  std::optional<Values> fromJournal;
+  for (const auto& [file, bytes] : commit.value_or(journal::Files{})) {
+    if (file == name) fromJournal = Parse(bytes);
+  }
+  if (!fromJournal) {
+    if (fromFile) _values = std::move(*fromFile);
+    if (text && fromFile) _files[name] = {std::move(*text), true, true};
+    return;
+  }
+  // The journal is written before the files, so it is never older than they are: a file that differs from it was cut
+  // short, or is damaged.
+  _values = std::move(*fromJournal);
+  if (fromFile && *fromFile != _values) _outdated = std::move(fromFile);
+  for (auto& [file, bytes] : *commit) {
+    // The settings are rewritten from the journal when need be; another file only once the game has looked at it.
+    const bool onDisk = file == name ? text == bytes : ReadWholeFile(directory / file) == bytes;
+    _files[file] = {std::move(bytes), onDisk, file == name};
+  }
+  _journalUpToDate = true;
+  _fromJournal = true;
 }
 
 std::optional<Settings::Values> Settings::Parse(std::string_view text) {
@@ -68,20 +104,59 @@ void Settings::Set(std::string_view key, Values::mapped_type value) {
 
 void Settings::DeleteKey(std::string_view key) { _changed |= _values.erase(std::string(key)) > 0; }
 
-bool Settings::Save() {
-  if (!_changed) return true;
-  // An unreadable file that could not be moved out of the way is never written over.
-  if (_unreadable && _unreadable->aside.empty()) {
-    errno = EPERM;
-    return false;
-  }
+void Settings::SetCompanion(std::string_view name, std::string bytes) { Stage(name, std::move(bytes)); }
+
+const std::string* Settings::Companion(std::string_view name) const {
+  const auto entry = _files.find(name);
+  return entry == _files.end() || name == _file.filename().string() ? nullptr : &entry->second.bytes;
+}
+
+void Settings::Stage(std::string_view name, std::string bytes) {
+  const auto [entry, isNew] = _files.try_emplace(std::string(name));
+  entry->second.staged = true;
+  if (!isNew && entry->second.bytes == bytes) return;
+  entry->second = {std::move(bytes), false, true};
+  _journalUpToDate = false;
+}
+
+std::string Settings::Text() const {
   Json document = Json::object();
   for (const auto& [key, value] : _values) {
     Json& stored = document[key];
     std::visit([&stored](const auto& held) { stored = held; }, value);
   }
-  _changed = !WriteWholeFile(_file, document.dump(1, ' ', false, Json::error_handler_t::replace) + '\n');
-  return !_changed;
+  return document.dump(1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+bool Settings::Save() {
+  if (std::exchange(_changed, false)) Stage(_file.filename().string(), Text());
+  const bool behind =
+      std::ranges::any_of(_files, [](const auto& entry) { return entry.second.staged && !entry.second.onDisk; });
+  if (_journalUpToDate && !behind) return true;
+  // An unreadable file that could not be moved out of the way is never written over.
+  if (_held || (_unreadable && _unreadable->aside.empty())) {
+    errno = EPERM;
+    return false;
+  }
+  const std::filesystem::path directory = _file.parent_path();
+  if (!_journalUpToDate) {
+    journal::Files commit;
+    for (const auto& [name, contents] : _files) commit.emplace_back(name, contents.bytes);
+    if (!journal::Write(directory / kJournalName, commit)) return false;
+    _journalUpToDate = true;
+  }
+  // From here on the change is made; a file that cannot be written yet is finished from the journal, by the next
+  // call or the next start.
+  bool written = true;
+  int reason = 0;
+  for (auto& [name, contents] : _files) {
+    if (!contents.staged || contents.onDisk) continue;
+    contents.onDisk = WriteWholeFile(directory / name, contents.bytes);
+    if (!contents.onDisk) reason = errno;
+    written &= contents.onDisk;
+  }
+  errno = reason;
+  return written;
 }
 
 }  // namespace brinewick
