@@ -48,6 +48,12 @@ TEST(DecodingTest, FramesLeaveTheEffectsToAnotherThread) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   EXPECT_GE(readByOthers() - othersBefore, effectBytes);
+  // Once the effects are done, the reading stops, well short of the longer clips: they are decoded as they play.
+  for (long read = -1; read != readByOthers();) {
+    read = readByOthers();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  EXPECT_LT(readByOthers() - othersBefore, BytesOfClips(audio, {"ambience", "music"}));
 }
 
 TEST(DecodingTest, ATuneIsReadAsItPlays) {

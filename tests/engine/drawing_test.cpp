@@ -152,6 +152,36 @@ TEST_F(DrawingTest, AFrameSurvivesAsPng) {
   EXPECT_THROW(WritePng(directory.Path() / "missing" / "frame.png", frame), std::runtime_error);
 }
 
+TEST_F(DrawingTest, APngReadInBandsHasTheRowsOfTheWhole) {
+  Image picture(5, 7);
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    picture.pixels[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(3 * i), 200, static_cast<uint8_t>(255 - i)};
+  }
+  WritePng(directory.Path() / "picture.png", picture);
+  PngRows rows(directory.Path() / "picture.png");
+  EXPECT_EQ(rows.Width(), 5);
+  EXPECT_EQ(rows.Height(), 7);
+  std::vector<Pixel> read;
+  Image band;
+  for (const int expected : {3, 3, 1, 0}) {
+    rows.ReadInto(band, 3);
+    EXPECT_EQ(band.height, expected);
+    read.insert(read.end(), band.pixels.begin(), band.pixels.end());
+  }
+  EXPECT_TRUE(read == picture.pixels);
+  EXPECT_THROW(PngRows(directory.Path() / "missing.png"), std::runtime_error);
+  std::ofstream(directory.Path() / "cut.png", std::ios::binary)
+      << std::ifstream(directory.Path() / "picture.png", std::ios::binary).rdbuf();
+  std::filesystem::resize_file(directory.Path() / "cut.png",
+                               std::filesystem::file_size(directory.Path() / "cut.png") / 2);
+  EXPECT_THROW(
+      {
+        PngRows cut(directory.Path() / "cut.png");
+        cut.ReadInto(band, 7);
+      },
+      std::runtime_error);
+}
+
 TEST_F(DrawingTest, MissingOrBrokenArtworkIsReported) {
   EXPECT_EQ(FindSprite("Nothing"), nullptr);
   EXPECT_THROW(GetSprite("Nothing"), std::runtime_error);

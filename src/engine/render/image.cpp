@@ -3,6 +3,10 @@
 #include <fmt/core.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -80,6 +84,84 @@ void WritePng(const std::filesystem::path& file, const Image& image) {
   if (!png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), 0, nullptr)) {
     Fail("write", file, png.message);
   }
+}
+
+struct PngRows::Reader {
+  std::filesystem::path file;
+  std::FILE* stream = nullptr;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  char message[256] = "";
+  int width = 0;
+  int height = 0;
+  int done = 0;
+
+  ~Reader() {
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (stream) std::fclose(stream);
+  }
+
+  /// libpng's errors come back to the setjmp of the call that made them, which throws once it is out of libpng.
+  [[noreturn]] static void OnError(png_structp png, png_const_charp message) {
+    auto* reader = static_cast<Reader*>(png_get_error_ptr(png));
+    std::snprintf(reader->message, sizeof reader->message, "%s", message);
+    png_longjmp(png, 1);
+  }
+  static void OnWarning(png_structp, png_const_charp) {}
+
+  [[noreturn]] void Fail() const { brinewick::Fail("read", file, message); }
+
+  /// Asks for eight bits of red, green, blue and alpha, whatever the file holds. False when libpng failed.
+  bool Begin() {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, stream);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    if (png_set_interlace_handling(png) != 1) {
+      std::snprintf(message, sizeof message, "it is interlaced");
+      return false;
+    }
+    png_read_update_info(png, info);
+    width = static_cast<int>(png_get_image_width(png, info));
+    height = static_cast<int>(png_get_image_height(png, info));
+    return true;
+  }
+
+  bool Read(Pixel* first, int rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    for (int row = 0; row < rows; ++row) {
+      png_read_row(png, reinterpret_cast<png_bytep>(first + static_cast<size_t>(row) * width), nullptr);
+    }
+    return true;
+  }
+};
+
+PngRows::PngRows(const std::filesystem::path& file) : _reader(std::make_unique<Reader>()) {
+  Reader& reader = *_reader;
+  reader.file = file;
+  reader.stream = std::fopen(file.c_str(), "rb");
+  if (!reader.stream) brinewick::Fail("read", file, std::strerror(errno));
+  reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, Reader::OnError, Reader::OnWarning);
+  if (reader.png) reader.info = png_create_info_struct(reader.png);
+  if (!reader.info) brinewick::Fail("read", file, "out of memory");
+  png_set_user_limits(reader.png, kLargestSide, kLargestSide);
+  if (!reader.Begin()) reader.Fail();
+}
+
+PngRows::~PngRows() = default;
+
+int PngRows::Width() const { return _reader->width; }
+int PngRows::Height() const { return _reader->height; }
+int PngRows::Done() const { return _reader->done; }
+
+void PngRows::ReadInto(Image& band, int rows) {
+  Reader& reader = *_reader;
+  band.Resize(reader.width, std::min(rows, reader.height - reader.done));
+  if (!reader.Read(band.pixels.data(), band.height)) reader.Fail();
+  reader.done += band.height;
 }
 
 }  // namespace brinewick

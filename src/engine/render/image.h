@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace brinewick {
@@ -46,5 +47,26 @@ struct Image {
 Image ReadPng(const std::filesystem::path& file);
 void ReadPngInto(const std::filesystem::path& file, Image& image);
 void WritePng(const std::filesystem::path& file, const Image& image);
+
+/// Reads a picture file a band of rows at a time, from the top, so that the whole picture is never held at once.
+class PngRows {
+ public:
+  /// Throws a line that names the file, as every call does.
+  explicit PngRows(const std::filesystem::path& file);
+  PngRows(const PngRows&) = delete;
+  PngRows& operator=(const PngRows&) = delete;
+  ~PngRows();
+
+  int Width() const;
+  int Height() const;
+  /// How many rows have been read.
+  int Done() const;
+  /// Makes `band` the next `rows` rows, or those that are left, in the memory that it has.
+  void ReadInto(Image& band, int rows);
+
+ private:
+  struct Reader;
+  std::unique_ptr<Reader> _reader;
+};
 
 }  // namespace brinewick

@@ -1,36 +1,29 @@
 #include "engine/render/page_loader.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
-#include "engine/render/huge_pages.h"
 #include "engine/render/page_layout.h"
 #include "engine/time/background_job.h"
 
 namespace brinewick {
 namespace {
 
-/// Done on the main thread: memory that a worker had asked for would never go back to the system.
-void Reserve(Image& image, std::size_t side) {
-  image.pixels.reserve(side * side);
-  PreferHugePages(image.pixels.data(), side * side * sizeof(Pixel));
-}
+static_assert(PageLoader::kBandRows % kShrink == 0);
 
-void Read(PageLoader::Picture& picture) {
-  auto& [file, whole, small] = picture;
-  ReadPngInto(file.path, whole);
-  if (whole.width != kPageSize || file.top + whole.height > kPageSize) {
-    throw std::runtime_error(file.path.string() + " is broken: it does not fit its page");
-  }
-  whole.ShrinkInto(small);
-}
+/// Done on the main thread: memory that a worker had asked for would never go back to the system.
+void Reserve(Image& image, int width, int height) { image.pixels.reserve(static_cast<size_t>(width) * height); }
 
 }  // namespace
 
 PageLoader::PageLoader(std::vector<PageFile> files) : _files(std::move(files)) {
   for (std::size_t i = 0; i < _workers.size(); ++i) {
-    Reserve(_workers[i].picture.whole, kPageSize);
-    Reserve(_workers[i].picture.small, kSmallPageSize);
-    Start(i);
+    Worker& worker = _workers[i];
+    Reserve(worker.band.whole, kPageSize, kBandRows);
+    Reserve(worker.band.small, kSmallPageSize, kBandRows / kShrink);
+    worker.nextFile = i;
+    Start(worker);
   }
 }
 
@@ -40,25 +33,48 @@ int PageLoader::PageCount() const {
   return last->page + 1;
 }
 
-const PageLoader::Picture* PageLoader::Next() {
-  if (_next > 0) Start(_next - 1 + _workers.size());
-  if (_next == _files.size()) return nullptr;
-  Worker& worker = WorkerOf(_next++);
-  worker.reading.get();
-  return &worker.picture;
+const PageLoader::Band* PageLoader::Next() {
+  // The band handed out last has been uploaded, so its worker may read over it.
+  if (_handedOut) Start(*std::exchange(_handedOut, nullptr));
+  // The workers take turns, so that one reads while the other's band is uploaded.
+  for (std::size_t tried = 0; tried < _workers.size(); ++tried) {
+    Worker& worker = _workers[_turn];
+    _turn = (_turn + 1) % _workers.size();
+    if (!worker.reading.valid()) continue;
+    worker.reading.get();
+    _handedOut = &worker;
+    return &worker.band;
+  }
+  return nullptr;
 }
 
-void PageLoader::Start(std::size_t file) {
-  Worker& worker = WorkerOf(file);
-  if (file >= _files.size()) {
-    // It has nothing more to read. Its last picture has been uploaded, and the pages' texture is taking that memory's
-    // place, so it goes back at once rather than when the last of all is done.
-    worker.picture = {};
+void PageLoader::Start(Worker& worker) {
+  const bool rowsLeft = worker.rows && worker.rows->Done() < worker.rows->Height();
+  if (!rowsLeft && worker.nextFile >= _files.size()) {
+    // It has nothing more to read, and its memory goes back at once rather than when the last band of all is done.
+    worker.band = {};
+    worker.rows.reset();
     return;
   }
-  worker.picture.file = _files[file];
-  // Without threads a picture is read when it is asked for.
-  worker.reading = std::async(kHasThreads ? std::launch::async : std::launch::deferred, Read, std::ref(worker.picture));
+  // Without threads a band is read when it is asked for.
+  worker.reading =
+      std::async(kHasThreads ? std::launch::async : std::launch::deferred, [this, &worker] { Read(worker); });
+}
+
+void PageLoader::Read(Worker& worker) const {
+  Band& band = worker.band;
+  if (!worker.rows || worker.rows->Done() == worker.rows->Height()) {
+    band.file = _files[worker.nextFile];
+    worker.nextFile += _workers.size();
+    worker.rows.reset();
+    worker.rows.emplace(band.file.path);
+    if (worker.rows->Width() != kPageSize || band.file.top + worker.rows->Height() > kPageSize) {
+      throw std::runtime_error(band.file.path.string() + " is broken: it does not fit its page");
+    }
+  }
+  band.row = worker.rows->Done();
+  worker.rows->ReadInto(band.whole, kBandRows);
+  band.whole.ShrinkInto(band.small);
 }
 
 }  // namespace brinewick

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <vector>
 
 #include "engine/render/image.h"
@@ -16,34 +17,42 @@ struct PageFile {
   int top = 0;
 };
 
-/// Reads the pictures of the atlas on worker threads, from the moment it is made and a few ahead of their use.
+/// Reads the pictures of the atlas on worker threads, from the moment it is made, a band of rows at a time, so that
+/// one band is uploaded while the next is read.
 class PageLoader {
  public:
-  struct Picture {
+  /// So many rows of a picture, from `row` down, with their small copy.
+  struct Band {
     PageFile file;
+    int row = 0;
     Image whole;
     Image small;
   };
+  /// A multiple of kShrink, so that each band has its own rows of the small copy.
+  static constexpr int kBandRows = 192;
 
   explicit PageLoader(std::vector<PageFile> files);
 
   int PageCount() const;
-  /// Waits for the next picture, which lasts until the next call. Null after the last. Throws for a broken one.
-  const Picture* Next();
+  /// Waits for the next band, which lasts until the next call. Null after the last. Throws for a broken picture.
+  const Band* Next();
 
  private:
-  /// Each holds 19 MB, which it uses for one picture after another, and frees when there is none left for it.
+  /// Each reads every other picture, into the 2 MB of one band, which it frees when there is nothing left for it.
   struct Worker {
-    Picture picture;
+    Band band;
+    std::optional<PngRows> rows;
+    std::size_t nextFile = 0;
     std::future<void> reading;
   };
 
-  Worker& WorkerOf(std::size_t file) { return _workers[file % _workers.size()]; }
-  void Start(std::size_t file);
+  void Start(Worker& worker);
+  void Read(Worker& worker) const;
 
   std::vector<PageFile> _files;
   std::array<Worker, 2> _workers;
-  std::size_t _next = 0;
+  std::size_t _turn = 0;
+  Worker* _handedOut = nullptr;
 };
 
 }  // namespace brinewick

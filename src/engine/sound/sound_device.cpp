@@ -26,22 +26,24 @@ SoundDevice::SoundDevice(SoundOutput output, const std::filesystem::path& clipDi
   // In slices of a quarter of a second of sound, which take a millisecond or two, so that a long tune does not hold up
   // a frame where the decoding shares the main thread.
   constexpr int kSliceFrames = kSampleRate / 4;
-  _decoder =
-      std::make_unique<BackgroundJob>([mixer = _mixer.get(), clips = _clips.ShortestFirst(), next = std::size_t{0},
-                                       decoder = std::shared_ptr<VorbisDecoder>()]() mutable {
-        if (next == clips.size()) return false;
-        if (!decoder) decoder = std::make_shared<VorbisDecoder>(clips[next]->file);
-        if (decoder->Decode(kSliceFrames)) return true;
-        const Pcm pcm = decoder->Take();
-        decoder.reset();
-        if (!pcm.samples.empty()) clips[next]->buffer = mixer->Upload(pcm.samples, pcm.channels);
-        if (++next < clips.size()) return true;
+  // Only the effects: the music and the ambience are decoded as they play, and would hold tens of megabytes here.
+  std::vector<ClipData*> held = _clips.ShortestFirst();
+  std::erase_if(held, [](const ClipData* clip) { return clip->Streamed(); });
+  _decoder = std::make_unique<BackgroundJob>([mixer = _mixer.get(), clips = std::move(held), next = std::size_t{0},
+                                              decoder = std::shared_ptr<VorbisDecoder>()]() mutable {
+    if (next == clips.size()) return false;
+    if (!decoder) decoder = std::make_shared<VorbisDecoder>(clips[next]->file);
+    if (decoder->Decode(kSliceFrames)) return true;
+    const Pcm pcm = decoder->Take();
+    decoder.reset();
+    if (!pcm.samples.empty()) clips[next]->buffer = mixer->Upload(pcm.samples, pcm.channels);
+    if (++next < clips.size()) return true;
 #ifdef __GLIBC__
-        // The samples were copied as they were uploaded, and would otherwise stay resident as holes in the heap.
-        malloc_trim(0);
+    // The samples were copied as they were uploaded, and would otherwise stay resident as holes in the heap.
+    malloc_trim(0);
 #endif
-        return false;
-      });
+    return false;
+  });
 }
 
 void SoundDevice::Advance(double seconds) {

@@ -36,11 +36,12 @@ void Upload(const Image& image, IVec2 corner, int layer) {
 void UploadPages(const GlTexture& texture, PageLoader& pages) {
   const int pageCount = pages.PageCount();
   AllocatePages(texture, LayersFor(pageCount));
-  while (const PageLoader::Picture* picture = pages.Next()) {
-    const auto& [path, page, top] = picture->file;
-    Upload(picture->whole, {0, top}, page);
+  while (const PageLoader::Band* band = pages.Next()) {
+    const auto& [path, page, top] = band->file;
+    const int row = top + band->row;
+    Upload(band->whole, {0, row}, page);
     const IVec2 cell{page % kShrink * kSmallPageSize, page / kShrink % kShrink * kSmallPageSize};
-    Upload(picture->small, {cell.x, cell.y + top / kShrink}, pageCount + page / kSmallPagesPerLayer);
+    Upload(band->small, {cell.x, cell.y + row / kShrink}, pageCount + page / kSmallPagesPerLayer);
   }
 }
 
