@@ -47,7 +47,7 @@ Settings::Settings(std::filesystem::path file) : _file(std::move(file)) {
     std::error_code error;
     return !std::filesystem::exists(std::filesystem::symlink_status(directory / entry.first, error));
   };
-  if (commit && std::ranges::all_of(*commit, missing)) commit.reset();
+  if (commit && std::all_of(commit->begin(), commit->end(), missing)) commit.reset();
   std::optional<Values> fromJournal;
   for (const auto& [file, bytes] : commit.value_or(journal::Files{})) {
     if (file == name) fromJournal = Parse(bytes);
@@ -130,8 +130,8 @@ std::string Settings::Text() const {
 
 bool Settings::Save() {
   if (std::exchange(_changed, false)) Stage(_file.filename().string(), Text());
-  const bool behind =
-      std::ranges::any_of(_files, [](const auto& entry) { return entry.second.staged && !entry.second.onDisk; });
+  const bool behind = std::any_of(_files.begin(), _files.end(),
+                                  [](const auto& entry) { return entry.second.staged && !entry.second.onDisk; });
   if (_journalUpToDate && !behind) return true;
   // An unreadable file that could not be moved out of the way is never written over.
   if (_held || (_unreadable && _unreadable->aside.empty())) {
