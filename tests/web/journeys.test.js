@@ -153,7 +153,8 @@ test('the drinking contest is played by touch', {timeout: 8 * kMinutes}, () =>
     await game.tap('ContestMenu/Panel/PlayBtn', 2.5);
     assert.equal((await game.screen()).scene, 'contest');
     await game.wait(4.5);
-    for (let drink = 0; drink < 7; ++drink) await game.tapUnits(0, -5, 3.1 + 0.13 * drink);
+    // Taps a frame apart in phase from the marker's round, so that some land on a prize however the frames fall.
+    for (let drink = 0; drink < 12; ++drink) await game.tapUnits(0, -5, 3.1 + 0.17 * drink);
 
     for (let second = 0; second < 130 && !(await game.canSee('PlayAgainBtn')); second += 5) await game.wait(5);
     assert.ok(await game.canSee('PlayAgainBtn'), 'the contest ends');
