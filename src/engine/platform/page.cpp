@@ -50,7 +50,7 @@ void Attach(Engine& engine) {
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
 }
 
-SafeInsets SafeArea() {
+Insets SafeArea() {
   float insets[4] = {};
   brinewick_page_safe_area(insets);
   return {insets[0], insets[1], insets[2], insets[3]};
@@ -101,7 +101,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void brinewick_page_text_ended(int escaped) {
 namespace brinewick::page {
 
 void Attach(Engine&) {}
-SafeInsets SafeArea() { return {}; }
+Insets SafeArea() { return {}; }
 void FollowTextField() {}
 
 }  // namespace brinewick::page

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/screen.h"
+
 namespace brinewick {
 
 class Engine;
@@ -8,18 +10,11 @@ class Engine;
 /// loop of the web build drives it; the desktop has none.
 namespace page {
 
-/// How far in from each edge of the canvas a notch, rounded corners or a home bar reach, in the page's pixels.
-struct SafeInsets {
-  float left = 0;
-  float right = 0;
-  float top = 0;
-  float bottom = 0;
-};
-
 /// Listens to the page for the engine: touches that must not scroll it, its being hidden and shown, and its text box.
 void Attach(Engine& engine);
-/// Zeros on the desktop.
-SafeInsets SafeArea();
+/// How far in from each edge of the canvas a notch, rounded corners or a home bar reach, in the page's pixels. Zeros
+/// on the desktop.
+Insets SafeArea();
 /// Once a frame: brings the phone's keyboard up while a text field is being edited, and down after.
 void FollowTextField();
 

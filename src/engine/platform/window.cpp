@@ -91,7 +91,7 @@ Screen Window::GetScreen() const {
 }
 
 Insets Window::SafeArea() const {
-  const page::SafeInsets inPoints = page::SafeArea();
+  const Insets inPoints = page::SafeArea();
   const IVec2 points = Points();
   const float scale = points.y > 0 ? static_cast<float>(Pixels().y) / static_cast<float>(points.y) : 1.F;
   return {inPoints.left * scale, inPoints.right * scale, inPoints.top * scale, inPoints.bottom * scale};
