@@ -56,30 +56,26 @@ void SystemTimers::WaitForDue() {
   _changed.wait(lock, [this] { return !_firing && !IsAnyDue(); });
 }
 
+void SystemTimers::FireFirst(std::unique_lock<std::mutex>& lock) {
+  const std::function<void()> callback = std::move(_timers.front().callback);
+  _timers.erase(_timers.begin());
+  _firing = true;
+  lock.unlock();
+  Guarded(callback);
+  lock.lock();
+  _firing = false;
+}
+
 void SystemTimers::FireDue() {
   std::unique_lock lock(_mutex);
-  while (IsAnyDue()) {
-    const std::function<void()> callback = std::move(_timers.front().callback);
-    _timers.erase(_timers.begin());
-    _firing = true;
-    lock.unlock();
-    Guarded(callback);
-    lock.lock();
-    _firing = false;
-  }
+  while (IsAnyDue()) FireFirst(lock);
 }
 
 void SystemTimers::Run() {
   std::unique_lock lock(_mutex);
   while (!_ending) {
     if (IsAnyDue()) {
-      const std::function<void()> callback = std::move(_timers.front().callback);
-      _timers.erase(_timers.begin());
-      _firing = true;
-      lock.unlock();
-      Guarded(callback);
-      lock.lock();
-      _firing = false;
+      FireFirst(lock);
       _changed.notify_all();
     } else if (_timers.empty() || _clock.IsManual()) {
       _changed.wait(lock);

@@ -37,6 +37,8 @@ class SystemTimers {
   void Run();
   /// Fires what is due, on the calling thread.
   void FireDue();
+  /// Takes the first timer out and calls it with the lock let go, so that the call may set or cancel timers.
+  void FireFirst(std::unique_lock<std::mutex>& lock);
   bool IsAnyDue() const { return !_timers.empty() && _timers.front().due <= _clock.Now(); }
 
   const Clock& _clock;
