@@ -103,7 +103,7 @@ void BuildDisplay(Panel& panel, Node& top) {
   Scale(AddSprite(panel.topAreaTxtUnderline->GetNode(), "Point", Art().SmallRombus, {}, 2, palette::kMist), 1.2f);
 
   panel.gorbSpriteHandler = &AddGorbView(top, {}, 0.9f, 3);
-  panel.boatView = &AddSortedGroup(top, "BoatView", {-4.7f, -3.5f}, 3).SetScale(0.72f);
+  panel.boatView = &AddSortedGroup(top, "BoatView", Panel::kBoatViewAt, 3).SetScale(Panel::kBoatViewScale);
   panel.boatSpriteHandler = &MakeBoatView(*panel.boatView);
 }
 
