@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/balance.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/text/text_field.h"
 #include "graphics/boat_sprite_handler.h"
@@ -86,6 +87,8 @@ void BuildNameField(Panel& panel, Node& top) {
       &AddTextField(plate, "NameField", {},
                     {.size = fonts::kHeading, .box = {5, 1.6f}, .wrap = false, .smallestScale = 0.25f}, {.order = 5});
   panel.EditNameInputField->Label().Tinted(palette::kInk);
+  // No longer than a name may be, so that what is typed is not refused when the edit ends.
+  panel.EditNameInputField->characterLimit = static_cast<std::size_t>(GorbTools::kMaxNameLength);
   panel.EditNameInputField->OnEndEdit.Add(panel, [&panel](const std::string&) { panel.OnNameEditFinished(); });
 }
 
