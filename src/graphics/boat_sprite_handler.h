@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/items.h"
 #include "engine/render/sprite_renderer.h"
@@ -10,7 +11,13 @@ namespace brinewick {
 /// Draws one boat out of its hull and sail cosmetics.
 class BoatSpriteHandler : public Component {
  public:
-  /// A boat with the empty GUID is a preview, which `UpdateCosmetics` dresses in the editor's selection.
+  /// Each seat beyond these lengthens the hull by a mid-section.
+  static constexpr int kSeatsOfPlainHull = 2;
+  /// The length of a mid-section, and so the distance between two seats.
+  static constexpr float kMidLen = 3.47f;
+
+  /// Draws the boat with a hull as long as its seats ask. A boat with the empty GUID is a preview, which
+  /// `UpdateCosmetics` dresses in the editor's selection.
   void SetBoatSprite(const BoatPtr& boat);
   /// Shows the preview boat, undressed.
   void SetGenericBoatSprite();
@@ -40,11 +47,24 @@ class BoatSpriteHandler : public Component {
   std::function<void()> NotifyDockSlotThatBoatFinishedRaidOutAnim;
   std::function<void()> NotifyDockSlotThatBoatFinishedRaidReturnAnim;
 
+  /// The mid-sections beyond the plain hull's that the boat shown has.
+  int ExtraSections() const { return _shownSections; }
+
  private:
+  /// A length of hull, and the ornament that hangs on it.
+  struct MidSection {
+    SpriteRenderer* mid;
+    SpriteRenderer* ornament;
+  };
+
+  void SetSeats(int seats);
   void Draw(SKU hull, SKU sail) const;
   bool IsBoat(SystemState state) const { return curBoat && curBoat->systemState == state; }
 
   bool _isGeneric = false;
+  /// The view's own `BoatMid` first; the copies of it that a longer hull added stay for reuse, hidden.
+  std::vector<MidSection> _midSections;
+  int _shownSections = 0;
 };
 
 /// Builds a node "Boat" under `parent`: its child 0 has the view, its child 1 is the wave skirt, hidden.

@@ -226,7 +226,10 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   SpriteRenderer* EditNamePlate = nullptr;
   GorbSpriteHandler* gorbSpriteHandler = nullptr;
   BoatSpriteHandler* boatSpriteHandler = nullptr;
+  /// Holds the boat view, which shows a plain hull at this place and scale, and a longer one smaller.
   Node* boatView = nullptr;
+  static constexpr Vec2 kBoatViewAt{-4.7f, -3.5f};
+  static constexpr float kBoatViewScale = 0.72f;
   StackBarHandler* stackBarRef = nullptr;
   RecipeSlotsHandler* recipeSlotsHandler = nullptr;
   Node* TopRaidMode = nullptr;

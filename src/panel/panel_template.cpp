@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/balance.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/text/text_field.h"
 #include "graphics/boat_sprite_handler.h"
@@ -86,6 +87,8 @@ void BuildNameField(Panel& panel, Node& top) {
       &AddTextField(plate, "NameField", {},
                     {.size = fonts::kHeading, .box = {5, 1.6f}, .wrap = false, .smallestScale = 0.25f}, {.order = 5});
   panel.EditNameInputField->Label().Tinted(palette::kInk);
+  // No longer than a name may be, so that what is typed is not refused when the edit ends.
+  panel.EditNameInputField->characterLimit = static_cast<std::size_t>(GorbTools::kMaxNameLength);
   panel.EditNameInputField->OnEndEdit.Add(panel, [&panel](const std::string&) { panel.OnNameEditFinished(); });
 }
 
@@ -103,7 +106,7 @@ void BuildDisplay(Panel& panel, Node& top) {
   Scale(AddSprite(panel.topAreaTxtUnderline->GetNode(), "Point", Art().SmallRombus, {}, 2, palette::kMist), 1.2f);
 
   panel.gorbSpriteHandler = &AddGorbView(top, {}, 0.9f, 3);
-  panel.boatView = &AddSortedGroup(top, "BoatView", {-4.7f, -3.5f}, 3).SetScale(0.72f);
+  panel.boatView = &AddSortedGroup(top, "BoatView", Panel::kBoatViewAt, 3).SetScale(Panel::kBoatViewScale);
   panel.boatSpriteHandler = &MakeBoatView(*panel.boatView);
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/gorb_tools.h"
 #include "engine/text/text_field.h"
 #include "graphics/boat_sprite_handler.h"
@@ -16,6 +18,22 @@ constexpr float kHintSize = 40, kQuestionMarkSize = 300;
 constexpr float kStarsY = -3.44f, kStarStep = 1.2f;
 constexpr float kNamedUnderline = 4.34f;
 constexpr Vec2 kOfferTitleAt{3.76f, 5.72f};
+
+/// What the boat view's plain hull spans in its own units, from the stern's curl to the bow's head, and its middle; and
+/// the longest hull that the room beside those slots takes at the plain hull's scale.
+constexpr float kPlainHullLength = 11.3f, kPlainHullMiddleX = 0.75f, kBoatMiddleY = 5.25f, kHullRoom = 13;
+
+/// The view shows a longer hull smaller and about the same middle, so that the bow keeps clear of the hull and sail
+/// slots beside it.
+void FitBoatView(Node& view, const BoatSpriteHandler& boat) {
+  const float added = BoatSpriteHandler::kMidLen * static_cast<float>(boat.ExtraSections());
+  const float scale = GorbPanelHandler::kBoatViewScale * std::min(1.0f, kHullRoom / (kPlainHullLength + added));
+  const Vec2 at = GorbPanelHandler::kBoatViewAt;
+  const float shrunk = GorbPanelHandler::kBoatViewScale - scale;
+  view.SetScale(scale).SetPosition(
+      {at.x + kPlainHullMiddleX * GorbPanelHandler::kBoatViewScale - (kPlainHullMiddleX + added / 2) * scale,
+       at.y + kBoatMiddleY * shrunk});
+}
 
 /// The trapper needs the room below its Gorb for buttons, and shows it higher.
 float ItemY() { return ItemPanelBase::curMode == GorbTrapper ? 1.83f : 0.57f; }
@@ -143,6 +161,7 @@ void GorbPanelHandler::SetTopSprite(const BoatPtr& boat) {
   HideTopSprite();
   boatView->SetActive(true);
   boatSpriteHandler->SetBoatSprite(boat);
+  FitBoatView(*boatView, *boatSpriteHandler);
   if (curMode == EditBoat) ShowEditableNameField(curBoatRef, {0, 5.7f}, 13);
 }
 
@@ -150,6 +169,7 @@ void GorbPanelHandler::SetTopSpriteAsGenericBoat() {
   HideTopSprite();
   boatView->SetActive(true);
   boatSpriteHandler->SetGenericBoatSprite();
+  FitBoatView(*boatView, *boatSpriteHandler);
   if (curMode != MarketPromos) return;
   // The boat tries the offer on, as the Gorb does an outfit.
   boatSpriteHandler->UpdateCosmetics();

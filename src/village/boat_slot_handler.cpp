@@ -29,6 +29,7 @@ void BoatSlotHandler::SetSlot(int slotNum, BoatPtr boatRef) {
   curBoat = std::move(boatRef);
   _slot = slotNum;
   _sorcererCaptionY = SorcererBtnTxt->GetNode().Position().y;
+  _raidBtnHomeX = RaidBtn->GetNode().Position().x;
   for (const auto& [button, code] : {std::pair{RaidBtn, ButtonCode::OpenRaid},
                                      {EditBtn, ButtonCode::EditBoat},
                                      {SorcererBtn, ButtonCode::SorcererBtn}}) {
@@ -108,7 +109,7 @@ void BoatSlotHandler::SailHome() {
   _boatSpriteTweenId = TweenMoveX(boat, 0, seconds)
                            .WithEase(turnsBack ? Ease::InOutCubic : Ease::OutCubic)
                            .OnComplete([this] {
-                             BoatWaveSkirt->SetActive(curBoat->seats > kSeatsOfPlainHull);
+                             BoatWaveSkirt->SetActive(curBoat->seats > BoatSpriteHandler::kSeatsOfPlainHull);
                              boatSpriteInstance->OnBoatReturnToDocksAnimFinished();
                            })
                            .Id();

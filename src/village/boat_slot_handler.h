@@ -46,9 +46,6 @@ class BoatSlotHandler : public Component {
   Node* BoatWaveSkirt = nullptr;
 
  private:
-  /// Each seat beyond these lengthens the hull.
-  static constexpr int kSeatsOfPlainHull = 2;
-
   // boat_slot_handler.cpp
   void ShowBuyLayout();
   void ShowIdleLayout(std::string_view raidCaption);
@@ -59,14 +56,8 @@ class BoatSlotHandler : public Component {
   void TickDown();
 
   // boat_slot_hull.cpp
-  void SetBoatSpriteLayout(int numSlots);
-  void SetOrnaments();
-
-  /// A length of hull, and the ornament that hangs on it.
-  struct MidSection {
-    SpriteRenderer* mid;
-    SpriteRenderer* ornament;
-  };
+  /// Moves the raid button and the wave skirt with the bow of the hull drawn.
+  void SetBoatSpriteLayout();
 
   MenuManager& _menuManager;
   int _slot = 0;
@@ -76,7 +67,8 @@ class BoatSlotHandler : public Component {
   /// Where the sorcerer's caption rests in the middle of his button.
   float _sorcererCaptionY = 0;
   TweenId _boatSpriteTweenId = TweenId::None;
-  std::vector<MidSection> _boatMidSections;
+  /// Where the raid button stands beside the plain hull.
+  float _raidBtnHomeX = 0;
   std::vector<GorbSpriteHandler*> _boatGorbSprites;
 };
 

@@ -6,8 +6,7 @@
 namespace brinewick {
 namespace {
 
-/// The length of a mid-section, and so the distance between two seats.
-constexpr float kBoatMidLen = 3.47f;
+constexpr float kBoatMidLen = BoatSpriteHandler::kMidLen;
 constexpr int kCrewOrder = 25;
 
 }  // namespace
@@ -22,30 +21,16 @@ void BoatSlotHandler::UpdateBoatSprite() {
   if (!owned) return;
 
   boatSpriteInstance->SetBoatSprite(curBoat);
-  SetBoatSpriteLayout(curBoat->seats);
+  SetBoatSpriteLayout();
   UpdateGorbsOnBoat();
-  SetOrnaments();
 }
 
-void BoatSlotHandler::SetBoatSpriteLayout(int numSlots) {
-  const BoatSpriteHandler& view = *boatSpriteInstance;
-  if (_boatMidSections.empty()) _boatMidSections.push_back({view.BoatMid, view.BoatOrnament});
-  const int extra = numSlots - kSeatsOfPlainHull;
-  if (extra < static_cast<int>(_boatMidSections.size())) return;
-
-  const Node& mid = view.BoatMid->GetNode();
-  Node& raidButton = RaidBtn->GetNode();
-  while (static_cast<int>(_boatMidSections.size()) <= extra) {
-    Node& section = mid.Clone(*mid.Parent());
-    section.SetX(mid.Position().x + kBoatMidLen * static_cast<float>(_boatMidSections.size()));
-    _boatMidSections.push_back({section.Get<SpriteRenderer>(), section.Child(0).Get<SpriteRenderer>()});
-    // The raid button stands off the bow, which each section moves on.
-    raidButton.SetX(raidButton.Position().x + kBoatMidLen * BoatSpriteInstanceParent->Scale().x);
-  }
-  const float added = kBoatMidLen * static_cast<float>(extra);
-  view.BoatFront->GetNode().SetX(mid.Position().x + added + 1.732f);
-  view.SailGroup->SetX(added / 2);
-  BoatWaveSkirt->SetPosition({2.7f, 0.12f}).SetScale({1.36f, 1, 1}).SetActive(true);
+void BoatSlotHandler::SetBoatSpriteLayout() {
+  const int extra = boatSpriteInstance->ExtraSections();
+  // The raid button stands off the bow, which each section moves on.
+  RaidBtn->GetNode().SetX(_raidBtnHomeX +
+                          kBoatMidLen * BoatSpriteInstanceParent->Scale().x * static_cast<float>(extra));
+  if (extra > 0) BoatWaveSkirt->SetPosition({2.7f, 0.12f}).SetScale({1.36f, 1, 1}).SetActive(true);
 }
 
 void BoatSlotHandler::UpdateGorbsOnBoat() {
@@ -60,17 +45,6 @@ void BoatSlotHandler::UpdateGorbsOnBoat() {
     } else {
       _boatGorbSprites[seat]->ClearGorb();
     }
-  }
-}
-
-void BoatSlotHandler::SetOrnaments() {
-  const SKU hull = curBoat->boatCosmetic == SKU::None ? SKU::Cosmetic_Boat_0 : curBoat->boatCosmetic;
-  const OrnamentMode mode = GameManager::FindCosmeticAs<BoatCosmeticObject>(hull)->ornamentMode;
-  for (const MidSection& section : _boatMidSections) {
-    section.mid->sprite = Art().GetBoatMid(hull);
-    section.ornament->sprite = Art().GetBoatOrnament(hull);
-    section.ornament->SetEnabled(mode == OrnamentMode::Single ? &section == &_boatMidSections.back()
-                                                              : mode != OrnamentMode::None);
   }
 }
 

@@ -13,8 +13,10 @@
 namespace brinewick {
 namespace {
 
-constexpr Vec2 kFirstBoatSlot{-0.5f, 0.55f};
-constexpr Vec2 kBoatSlotStep{0, -10.795f};
+/// Far enough apart that the masthead of a lower boat ends between the posts of the pier above, and does not lie across
+/// its planks.
+constexpr Vec2 kFirstBoatSlot{-0.5f, 2.0f};
+constexpr Vec2 kBoatSlotStep{0, -12.6f};
 constexpr std::size_t kMinBoatSlots = 2;
 /// Where the drum floats once a boat lies in the second berth, which would hide it.
 constexpr Vec2 kRaftAside{8.4f, -5.6f};

@@ -12,16 +12,18 @@ constexpr float kFirstTemporaryY = -1.63f, kTemporaryStepY = -3.1f;
 
 constexpr float kWholeTabMargin = 0.3f;
 
-/// Whether bars flank the frame, so that a tab flush with its edge would look cut off there.
-bool BarsAtTheSides() {
+/// Whether the view reaches past the frame's sides, so that a tab flush with the view's edge would lie outside the
+/// frame, where the scene's art goes on or a bar flanks it.
+bool ViewPassesTheFrame() {
   const Screen& screen = Engine::Get().GetScreen();
-  return screen.View().max.x < screen.pixelSize.x;
+  return screen.View().Size().x > screen.Frame().Size().x + 1;
 }
 
 /// Gives a slot at the right edge the face that suits it there, and its x. A tab stands flush with the edge of what is
-/// seen, which hides its open end; beside a bar it stands whole inside the frame instead, round at both ends.
+/// seen, which hides its open end; where the view goes on past the frame it stands whole inside the frame instead,
+/// round at both ends.
 float FitToRightEdge(NotificationSlotHandler& slot, bool shown) {
-  const bool whole = BarsAtTheSides();
+  const bool whole = ViewPassesTheFrame();
   slot.slotBg->sprite = whole ? Art().NotificationBgWhole : Art().NotificationBg;
   if (!shown) return IVillageCarousel::camWorldSize.x / 2 + slot.HalfWidth() * 1.5f;
   if (whole) return Camera::FrameSize().x / 2 - slot.HalfWidth() - kWholeTabMargin;

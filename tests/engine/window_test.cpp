@@ -15,7 +15,10 @@ TEST(ScreenTest, TheFrameKeepsToThePortraitRangeAndTheSafeAreaAndTheViewFillsThe
   const Case cases[] = {
       {{{540, 960}}, {{0, 0}, {540, 960}}, {{0, 0}, {540, 960}}},
       {{{600, 800}}, {{0, 0}, {600, 800}}, {{0, 0}, {600, 800}}},
-      {{{1920, 1080}}, {{555, 0}, {1365, 1080}}, {{555, 0}, {1365, 1080}}},
+      // The scene's art goes on at the sides of a landscape window, as far as three times the frame's height.
+      {{{1920, 1080}}, {{555, 0}, {1365, 1080}}, {{0, 0}, {1920, 1080}}},
+      {{{844, 390}, {.left = 47, .right = 47, .bottom = 21}}, {{283, 21}, {561, 390}}, {{0, 0}, {844, 390}}},
+      {{{4000, 1000}}, {{1625, 0}, {2375, 1000}}, {{500, 0}, {3500, 1000}}},
       {{{540, 1200}}, {{0, 120}, {540, 1080}}, {{0, 0}, {540, 1200}}},
       // A notch above and a home bar below.
       {{{1080, 2340}, {.top = 130, .bottom = 60}}, {{0, 175}, {1080, 2095}}, {{0, 0}, {1080, 2340}}},
@@ -33,7 +36,7 @@ TEST(ScreenTest, TheFrameKeepsToThePortraitRangeAndTheSafeAreaAndTheViewFillsThe
   EXPECT_EQ(tall.ToPixels({-11.25F, -20}), (Vec2{0, 175}));
 }
 
-/// A window with a bar 100 pixels wide on either side.
+/// A window with a bar 100 pixels wide on either side of the widest view.
 class WindowEventsTest : public EngineTest {
  protected:
   void Send(const SDL_Event& event) {
@@ -45,7 +48,7 @@ class WindowEventsTest : public EngineTest {
   }
   void Change(Uint8 change) { Send({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
 
-  Window window{{.size = {500, 400}, .offscreen = true}};
+  Window window{{.size = {1400, 400}, .offscreen = true}};
   WindowEvents events{*engine, window};
 };
 
@@ -61,9 +64,9 @@ TEST_F(WindowEventsTest, TheMouseIsAFingerThatLosingFocusLifts) {
 
 TEST_F(WindowEventsTest, ATouchIsNotHeardAgainAsTheMouse) {
   Send({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5f, .y = 0.25f}});
-  MouseDown(250, 100, SDL_TOUCH_MOUSEID);
+  MouseDown(700, 100, SDL_TOUCH_MOUSEID);
   ASSERT_EQ(engine->input.Touches().size(), 1u);
-  EXPECT_EQ(engine->input.Touches()[0].position, (Vec2{250, 300}));
+  EXPECT_EQ(engine->input.Touches()[0].position, (Vec2{700, 300}));
 }
 
 TEST_F(WindowEventsTest, MinimisingIsGoingToTheBackground) {

@@ -79,14 +79,16 @@ TEST_F(DressingJourney, ABoatIsRenamedAndDressedInWhatIsOwnedAndBought) {
   Press("GridTab1");
   EXPECT_TRUE(Shows("Tap to choose"));
   Rename(FirstBoat().at("itemName"), "The Soggy Biscuit");
-  Rename("The Soggy Biscuit", std::string(26, 'W'));
+  // The field takes no more than a name may hold, so that what is typed is kept.
+  Rename("The Soggy Biscuit", "The Soggy Biscuit of Bergen Fjord");
+  EXPECT_EQ(FirstBoat().at("itemName"), "The Soggy Biscuit of Berg");
   Press("Grid/Slot0/SlotBtn");
   TryOnFromTheMarket();
   Press("PanelButton");
   Press("ConfirmBtn");
 
   Restart();
-  EXPECT_EQ(FirstBoat().at("itemName"), "The Soggy Biscuit");
+  EXPECT_EQ(FirstBoat().at("itemName"), "The Soggy Biscuit of Berg");
   EXPECT_EQ(FirstBoat().at("boatCosmetic"), "Cosmetic_Boat_1");
   EXPECT_EQ(FirstBoat().at("sailCosmetic"), "Cosmetic_Sail_0");
   EXPECT_EQ(Gold(), 60);

@@ -93,16 +93,29 @@ void ExpectNoBlackBands(const Image& shot, const Screen& screen, const std::stri
   ASSERT_EQ(shot.width, screen.pixelSize.x) << name;
   ASSERT_EQ(shot.height, screen.pixelSize.y) << name;
   const Rect frame = screen.Frame(), view = screen.View();
-  const auto isBlack = [](Pixel pixel) { return pixel.r < 6 && pixel.g < 6 && pixel.b < 6; };
+  const auto isBlack = [&shot](int x, int row) {
+    const Pixel pixel = shot.At(x, row);
+    return pixel.r < 6 && pixel.g < 6 && pixel.b < 6;
+  };
   // Rows from the top of the picture, whose y runs downwards.
   for (int row = 0; row < shot.height; ++row) {
     const float y = screen.pixelSize.y - 0.5F - static_cast<float>(row);
     if (y > frame.min.y && y < frame.max.y) continue;
     int black = 0;
-    for (int x = static_cast<int>(view.min.x); x < static_cast<int>(view.max.x); ++x) black += isBlack(shot.At(x, row));
+    for (int x = static_cast<int>(view.min.x); x < static_cast<int>(view.max.x); ++x) black += isBlack(x, row);
     if (black * 4 > view.Size().x) {
       ADD_FAILURE() << name << ": the picture is black in row " << row << " of " << shot.height
                     << ", outside the frame";
+      return;
+    }
+  }
+  // Across the whole window, which is nowhere wider than the widest view: a bar at the side is a band too.
+  for (int x = 0; x < shot.width; ++x) {
+    if (static_cast<float>(x) + 0.5F > frame.min.x && static_cast<float>(x) + 0.5F < frame.max.x) continue;
+    int black = 0;
+    for (int row = 0; row < shot.height; ++row) black += isBlack(x, row);
+    if (black * 4 > shot.height) {
+      ADD_FAILURE() << name << ": the picture is black in column " << x << " of " << shot.width << ", beside the frame";
       return;
     }
   }

@@ -21,8 +21,8 @@ Screen ScreenOf(const std::string& shape);
 /// Half the frame of a window of that shape, in units.
 Vec2 HalfScreenOf(const std::string& shape);
 
-/// Fails the test where the picture of the screen shows a band of black above or below the frame, where the backdrops
-/// should reach.
+/// Fails the test where the picture of the screen shows a band of black above or below the frame, or beside it, where
+/// the backdrops should reach.
 void ExpectNoBlackBands(const Image& shot, const Screen& screen, const std::string& name);
 
 }  // namespace brinewick

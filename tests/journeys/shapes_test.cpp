@@ -8,14 +8,16 @@
 namespace brinewick {
 namespace {
 
-/// The shapes of screen that players have, from the smallest to a tablet, the tall phones, and a tall and a wide
-/// desktop window. One tall phone has a notch and a home bar.
-const std::vector<std::string> kShapes{"540x960",  "360x640", "960x1280", "1080x2340", "1080x2400+0,0,130,60",
-                                       "600x1400", "1280x800"};
+/// The shapes of screen that players have, from the smallest to a tablet, the tall phones, a tall and a wide desktop
+/// window, and a phone held sideways. One tall phone has a notch and a home bar, and the sideways phone its notch at
+/// one side, the same inset at the other, and its home bar.
+const std::vector<std::string> kShapes{
+    "540x960",  "360x640",  "960x1280",           "1080x2340", "1080x2400+0,0,130,60",
+    "600x1400", "1280x800", "1266x585+70,70,0,32"};
 
 /// Walks every screen in one shape. Besides the texts that every journey checks, each screen must be laid out soundly.
-/// Where the window is taller than the frame, the backdrops must fill the rest. With BRINEWICK_SHOTS naming a folder,
-/// it also keeps a picture of each screen there, to look at.
+/// Where the window is taller or wider than the frame, the backdrops must fill the rest. With BRINEWICK_SHOTS naming a
+/// folder, it also keeps a picture of each screen there, to look at.
 class Shapes : public Journey, public testing::WithParamInterface<std::string> {
  protected:
   Shapes() : screen(ScreenOf(GetParam())) {
@@ -51,11 +53,12 @@ class Shapes : public Journey, public testing::WithParamInterface<std::string> {
     ExpectLaidOut(Look(), screen.SizeInUnits() / 2.F, name);
     const char* folder = std::getenv("BRINEWICK_SHOTS");
     const bool tall = screen.Frame().Size().y < screen.pixelSize.y;
-    if (!folder && !tall) return;
+    const bool wide = screen.Frame().Size().x < screen.pixelSize.x;
+    if (!folder && !tall && !wide) return;
     const std::string file =
         folder ? fmt::format("{}/{}_{}.png", folder, size, name) : (directory.Path() / "shot.png").string();
     Shot(file);
-    if (tall) ExpectNoBlackBands(ReadPng(file), screen, name);
+    if (tall || wide) ExpectNoBlackBands(ReadPng(file), screen, name);
   }
 
   /// The window of this shape, and the frame in it.

@@ -167,6 +167,18 @@ TEST_F(VillageScreenTest, TheRaidButtonKeepsItsDistanceFromTheBowOfALongerBoat) 
   EXPECT_LT(dock.RaidBtn->WorldBounds().max.x, MenuManager::camWorldSize.x / 2);
 }
 
+TEST_F(VillageScreenTest, TheLowerBoatsMastEndsBelowTheUpperPiersPlanks) {
+  BuySecondBoat();
+  float rigTop = -Screen::kHeightInUnits;
+  for (const SpriteRenderer* part : Dock(1).boatSpriteInstance->SailGroup->GetAllInChildren<SpriteRenderer>()) {
+    rigTop = std::max(rigTop, part->WorldBounds().max.y);
+  }
+  // The planks are the upper half of the pier's picture, and its posts the lower.
+  const Rect pier = Dock(0).PierGroup->Get<SpriteRenderer>()->WorldBounds();
+  EXPECT_LT(rigTop, pier.Centre().y);
+  EXPECT_GT(rigTop, pier.min.y) << "The masthead still shows between the posts.";
+}
+
 TEST_F(VillageScreenTest, EveryGorbSeatedInTheCrewPanelBoardsTheBoatOnTheDocksAtOnce) {
   for (int i = 0; i < 3; ++i) game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnStorage);
   game.AddGems(100);

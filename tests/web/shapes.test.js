@@ -24,8 +24,8 @@ const kShapes = [
     height: 390,
     scale: 3,
     insets: {top: 0, bottom: 21, left: 47, right: 47},
-    // A landscape screen has bars beside the game, not above and below it.
-    barsBeside: true,
+    // A landscape screen has the scene's art beside the game, not above and below it.
+    sideways: true,
   },
 ];
 
@@ -76,8 +76,9 @@ for (const shape of kShapes) {
     }));
 }
 
-/// Whether the picture's top and bottom rows are black all across, as bars would be.
-async function blackBands(page, picture) {
+/// What lies at the picture's edges: whether its top and bottom rows are black all across, and whether its leftmost
+/// and rightmost columns are bars: black, or the page's own colour, all down. The wood of a table is nearly as plain.
+async function edges(page, picture) {
   return page.evaluate(async (data) => {
     const image = new Image();
     image.src = 'data:image/png;base64,' + data;
@@ -90,20 +91,39 @@ async function blackBands(page, picture) {
       for (let at = 0; at < row.length; at += 4) if (row[at] + row[at + 1] + row[at + 2] > 24) return false;
       return true;
     };
-    return {top: black(1), bottom: black(image.height - 2)};
+    const bars = [[0, 0, 0], [0x8F, 0xD0, 0xE4]];
+    const plain = (x) => {
+      const column = context.getImageData(x, 0, 1, image.height).data;
+      return bars.some((bar) => {
+        for (let at = 0; at < column.length; at += 4) {
+          if (Math.abs(column[at] - bar[0]) + Math.abs(column[at + 1] - bar[1]) + Math.abs(column[at + 2] - bar[2]) > 24) return false;
+        }
+        return true;
+      });
+    };
+    return {top: black(1), bottom: black(image.height - 2), left: plain(1), right: plain(image.width - 2)};
   }, picture.toString('base64'));
 }
 
-for (const shape of kShapes.filter((each) => !each.barsBeside)) {
-  test(`the scene's own art fills the height at ${shape.name}`, {timeout: 5 * 60 * 1000}, () =>
+/// The black bands above and below, or, on a screen held sideways, the plain bars beside.
+async function bands(page, picture, sideways) {
+  const {top, bottom, left, right} = await edges(page, picture);
+  return sideways ? {left, right} : {top, bottom};
+}
+
+for (const shape of kShapes) {
+  const where = shape.sideways ? 'sides' : 'height';
+  test(`the scene's own art fills the ${where} at ${shape.name}`, {timeout: 5 * 60 * 1000}, () =>
     withSite(async ({server, browser}) => {
       const tab = await browser.open(shape);
       const game = await Game.open(tab, server.address);
-      const seen = {docks: await blackBands(tab.page, await tab.page.screenshot())};
+      const seen = {docks: await bands(tab.page, await tab.page.screenshot(), shape.sideways)};
       await game.tap('BoatSlot0/RaidBtn', 1);
+      seen.map = await bands(tab.page, await tab.page.screenshot(), shape.sideways);
       await game.tap('World_0/SelectBtn', 1);
-      seen.crew = await blackBands(tab.page, await tab.page.screenshot());
-      assert.deepEqual(seen, {docks: {top: false, bottom: false}, crew: {top: false, bottom: false}});
+      seen.crew = await bands(tab.page, await tab.page.screenshot(), shape.sideways);
+      const none = shape.sideways ? {left: false, right: false} : {top: false, bottom: false};
+      assert.deepEqual(seen, {docks: none, map: none, crew: none});
     }));
 }
 

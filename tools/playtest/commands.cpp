@@ -1,9 +1,7 @@
 #include "playtest/commands.h"
 
-#include <nlohmann/json.hpp>
-#include <sstream>
-
 #include "core/game_manager.h"
+#include "playtest/call.h"
 #include "playtest/frame_cost.h"
 #include "playtest/headless_game.h"
 #include "playtest/monkey.h"
@@ -14,25 +12,10 @@ namespace {
 
 using nlohmann::json;
 
-/// A command being carried out: what follows its name, what it works on, and its answer.
-struct Call {
-  template <class T>
-  T Next() {
-    T number{};
-    if (!(arguments >> number)) throw std::runtime_error("A number is missing.");
-    return number;
-  }
-  Vec2 Point() { return {Next<float>(), Next<float>()}; }
-  std::string Rest() {
-    std::string rest;
-    std::getline(arguments >> std::ws, rest);
-    return rest;
-  }
-
-  std::istringstream arguments;
+/// A command of the table below, and what it works on.
+struct Call : CommandLine {
   HeadlessGame& game;
   Monkey& monkey;
-  json answer = json::object();
 };
 
 void Drag(Call& call) {
@@ -48,14 +31,10 @@ void PlayAtRandom(Call& call) {
 }
 
 void Bench(Call& call) {
-  const FrameCost cost = MeasureFrames(call.game.GetEngine(), call.game.GetDisplay(), call.Next<long>());
-  call.answer = {{"update_ms", cost.updateMs},
-                 {"frame_ms", cost.frameMs},
-                 {"draw_calls", std::lround(cost.drawCalls)},
-                 {"allocations", std::lround(cost.allocations)}};
+  call.answer = Describe(MeasureFrames(call.game.GetEngine(), call.game.GetDisplay(), call.Next<long>()));
 }
 
-constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
+constexpr Command<Call> kCommands[] = {
     {"wait", [](Call& call) { call.game.Wait(call.Next<double>()); }},
     {"skip", [](Call& call) { call.game.Skip(call.Next<double>()); }},
     {"away", [](Call& call) { call.game.Away(call.Next<double>()); }},
@@ -73,15 +52,8 @@ constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
 }  // namespace
 
 json RunCommand(const std::string& line, HeadlessGame& game, Monkey& monkey) {
-  Call call{std::istringstream(line), game, monkey};
-  std::string name;
-  call.arguments >> name;
-  for (const auto& [known, run] : kCommands) {
-    if (known != name) continue;
-    run(call);
-    return std::move(call.answer);
-  }
-  throw std::runtime_error("There is no command " + name + ".");
+  Call call{{std::istringstream(line)}, game, monkey};
+  return RunFrom(kCommands, call);
 }
 
 }  // namespace brinewick

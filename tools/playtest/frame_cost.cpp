@@ -1,5 +1,8 @@
 #include "playtest/frame_cost.h"
 
+#include <cmath>
+#include <nlohmann/json.hpp>
+
 #include "playtest/headless_game.h"
 #include "playtest/measuring/allocations.h"
 #include "playtest/measuring/timing.h"
@@ -34,6 +37,13 @@ FrameCost MeasureFrames(Engine& engine, Display& display, long frames) {
   };
   return {median(&FrameCost::updateMs), median(&FrameCost::frameMs), median(&FrameCost::drawCalls),
           median(&FrameCost::allocations)};
+}
+
+nlohmann::json Describe(const FrameCost& cost) {
+  return {{"update_ms", cost.updateMs},
+          {"frame_ms", cost.frameMs},
+          {"draw_calls", std::lround(cost.drawCalls)},
+          {"allocations", std::lround(cost.allocations)}};
 }
 
 }  // namespace brinewick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace brinewick {
 
 class Display;
@@ -16,5 +18,7 @@ struct FrameCost {
 
 /// Runs and draws that many frames, at least one, and gives the median of each figure.
 FrameCost MeasureFrames(Engine& engine, Display& display, long frames);
+/// The answer of a `bench` command: the figures under their names, the counts whole.
+nlohmann::json Describe(const FrameCost& cost);
 
 }  // namespace brinewick

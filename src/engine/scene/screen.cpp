@@ -17,7 +17,7 @@ Rect Screen::Frame() const {
 
 Rect Screen::View() const {
   const Rect frame = Frame();
-  const float width = std::min(pixelSize.x, std::round(pixelSize.y * kWidest));
+  const float width = std::min(pixelSize.x, std::round(frame.Size().y * kWidestView));
   const float left = std::clamp(std::floor(frame.Centre().x - width / 2), 0.F, pixelSize.x - width);
   return {{left, 0}, {left + width, pixelSize.y}};
 }

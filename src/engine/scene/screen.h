@@ -20,6 +20,8 @@ struct Screen {
   static constexpr float kHeightInUnits = 40;
   /// The narrowest and the widest frame, as width over height.
   static constexpr float kNarrowest = 9.F / 16, kWidest = 3.F / 4;
+  /// The widest view, as its width over the frame's height. The scenes' art reaches this far to either side.
+  static constexpr float kWidestView = 3;
 
   Vec2 pixelSize{720, 1280};
   Insets safeArea;
@@ -28,7 +30,8 @@ struct Screen {
   /// and every control lies in it.
   Rect Frame() const;
   /// In pixels: what the game draws, of which the frame is a part. It has all of the window's height, and its width up
-  /// to 3:4 of its height: a wider window has bars at its sides. The backdrops fill what lies outside the frame.
+  /// to `kWidestView` times the frame's height: a wider window has bars at its sides. The backdrops fill what lies
+  /// outside the frame, above and below it as at its sides.
   Rect View() const;
 
   /// Of the frame.

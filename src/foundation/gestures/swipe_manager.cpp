@@ -1,6 +1,7 @@
 #include "foundation/gestures/swipe_manager.h"
 
 #include "core/balance.h"
+#include "engine/render/camera.h"
 #include "foundation/gestures/touch_input_utils.h"
 
 namespace brinewick {
@@ -64,7 +65,8 @@ void SwipeManager::Update() {
 }
 
 void SwipeManager::CheckStartTransition(float offset) {
-  const float halfPage = _showingGorbPanel ? IPagedPanel::PanelHalfSizeX : IVillageCarousel::camWorldSize.x / 2;
+  // A village's view may reach past the frame at the sides, but the frame is the page that a finger measures.
+  const float halfPage = _showingGorbPanel ? IPagedPanel::PanelHalfSizeX : Camera::FrameSize().x / 2;
   if (std::abs(offset) <= halfPage * GorbTools::CarouselRadiusOffsetThreshold) return;
 
   fingerIsActive = false;

@@ -27,8 +27,11 @@ constexpr Prop kFogBanks[MapPanelHandler::kWorldCount][2] = {
     {{"map_fog", {8, 9.4f}, Drift, 0.8f}, {"map_fog", {5.6f, 8}, Drift, 0.8f}},
 };
 
-/// Above and below the chart, what a taller window shows of the table that it lies on.
-constexpr Vec2 kTableSize{32, 12};
+/// Above and below the chart, what a taller window shows of the table that it lies on, and beside it what a wider one
+/// does.
+constexpr Vec2 kTableSize{Screen::kHeightInUnits * Screen::kWidestView + 2, 12};
+constexpr float kChartWidth = Screen::kHeightInUnits * Screen::kWidest;
+constexpr Vec2 kTableAside{(kTableSize.x - kChartWidth) / 2, Screen::kHeightInUnits + 0.1f};
 
 MapPanelHandler& BuildPanel(Node& node, MapHost& host) {
   node.SetActive(false);
@@ -39,6 +42,8 @@ MapPanelHandler& BuildPanel(Node& node, MapHost& host) {
   for (const float side : {1.F, -1.F}) {
     AddSprite(node, "menu_bar", Vec2{0, side * (Screen::kHeightInUnits + kTableSize.y) / 2}, {.order = kChart})
         .Sliced(kTableSize);
+    AddSprite(node, "menu_bar", Vec2{side * (kChartWidth + kTableAside.x) / 2, 0}, {.order = kChart})
+        .Sliced(kTableAside);
   }
   AddProps(node, kSights, kDecorations);
   panel.villageNode = &AddProp(node, {"map_village", {0.9f, -12.2f}}, kMarkers).GetNode();

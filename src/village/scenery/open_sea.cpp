@@ -10,8 +10,8 @@ namespace {
 using enum PropMotion;
 
 constexpr float kHeight = Screen::kHeightInUnits;
-/// Wider than any screen, with room for the swells to drift.
-constexpr float kSeaWidth = 38.4f;
+/// Wider than the widest view, with room for the swells to drift.
+constexpr float kSeaWidth = Screen::kHeightInUnits * Screen::kWidestView + 4;
 /// How far past the frame's edges the sea goes on, for a taller window.
 constexpr float kReach = 12;
 constexpr float kSwellHeights[] = {29.5f, 22.5f, 15.5f, 9, 2, -5.5f, -13, -20, -27, -34, -41};

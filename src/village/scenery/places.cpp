@@ -126,14 +126,23 @@ constexpr Surroundings kAroundTheTrapper{kCanopy, Color::Hex(0x4F9F74), kAboveTh
 
 /// How far above and below the picture the surroundings reach, and how wide: enough for any phone and the widest
 /// window.
-constexpr Vec2 kBandSize{32, 10};
+constexpr Vec2 kBandSize{Screen::kHeightInUnits * Screen::kWidestView + 2, 10};
 constexpr float kPictureTop = Screen::kHeightInUnits / 2;
+constexpr float kPictureWidth = Screen::kHeightInUnits * Screen::kWidest;
+/// A wider window sees the picture go on at either side, each copy the mirror image of the one beside it, so that they
+/// meet edge to edge.
+constexpr int kCopiesAside = 2;
 
 constexpr int kBuildingOrder = kAboveScenery - 3;
 
 Scenery BuildLandscape(Node& back, std::string_view backdrop, std::span<const Prop> props, const Surroundings& around) {
   Scenery scenery;
   scenery.backdrop = &AddProp(back, {backdrop}, 0);
+  for (int copy = -kCopiesAside; copy <= kCopiesAside; ++copy) {
+    if (copy == 0) continue;
+    const float mirrored = copy % 2 == 0 ? 1.F : -1.F;
+    AddProp(back, {backdrop, {kPictureWidth * static_cast<float>(copy), 0}}, 0).GetNode().SetScale({mirrored, 1, 1});
+  }
   for (const auto& [side, color] : {std::pair{1.F, around.sky}, std::pair{-1.F, around.ground}}) {
     AddSprite(back, "SmallWhiteSquareSlicedCenterPivot", Vec2{0, side * (kPictureTop + kBandSize.y / 2 - 0.05f)})
         .Sliced(kBandSize)

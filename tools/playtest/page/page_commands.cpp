@@ -1,9 +1,7 @@
 #include "playtest/page/page_commands.h"
 
-#include <nlohmann/json.hpp>
-#include <sstream>
-
 #include "core/game_manager.h"
+#include "playtest/call.h"
 #include "playtest/frame_cost.h"
 #include "playtest/measuring/heap.h"
 #include "playtest/measuring/timing.h"
@@ -16,23 +14,9 @@ namespace {
 
 using nlohmann::json;
 
-/// A command being carried out: what follows its name, what it works on, and its answer.
-struct Call {
-  template <class T>
-  T Next() {
-    T number{};
-    if (!(arguments >> number)) throw std::runtime_error("A number is missing.");
-    return number;
-  }
-  std::string Rest() {
-    std::string rest;
-    std::getline(arguments >> std::ws, rest);
-    return rest;
-  }
-
-  std::istringstream arguments;
+/// A command of the table below, and what it works on.
+struct Call : CommandLine {
   PageGame& game;
-  json answer = json::object();
 };
 
 json InWindow(PageGame& game, Vec2 units) {
@@ -79,23 +63,17 @@ void Bench(Call& call) {
       display.Prepare(engine);
     }
   });
-  call.answer = {{"update_ms", cost.updateMs},
-                 {"update_mean_ms", updating / static_cast<double>(frames)},
-                 {"frame_ms", cost.frameMs},
-                 {"draw_calls", std::lround(cost.drawCalls)},
-                 {"allocations", std::lround(cost.allocations)}};
+  call.answer = Describe(cost);
+  call.answer["update_mean_ms"] = updating / static_cast<double>(frames);
 }
 
-constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
+constexpr Command<Call> kCommands[] = {
     {"wait", [](Call& call) { call.game.Wait(call.Next<double>()); }},
     {"skip", [](Call& call) { call.game.Skip(call.Next<double>()); }},
     {"away", [](Call& call) { call.game.Away(call.Next<double>()); }},
     {"screen", Screen},
     {"find", Find},
-    {"where",
-     [](Call& call) {
-       call.answer["window"] = InWindow(call.game, {call.Next<float>(), call.Next<float>()});
-     }},
+    {"where", [](Call& call) { call.answer["window"] = InWindow(call.game, call.Point()); }},
     {"state", [](Call& call) { call.answer["state"] = DumpState(GameManager::Instance()); }},
     {"bench", Bench},
     {"heap", [](Call& call) { call.answer["in_use_bytes"] = HeapInUse(); }},
@@ -104,15 +82,8 @@ constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
 }  // namespace
 
 json RunPageCommand(const std::string& line, PageGame& game) {
-  Call call{std::istringstream(line), game};
-  std::string name;
-  call.arguments >> name;
-  for (const auto& [known, run] : kCommands) {
-    if (known != name) continue;
-    run(call);
-    return std::move(call.answer);
-  }
-  throw std::runtime_error("There is no command " + name + ".");
+  Call call{{std::istringstream(line)}, game};
+  return RunFrom(kCommands, call);
 }
 
 }  // namespace brinewick
