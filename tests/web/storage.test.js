@@ -79,8 +79,10 @@ test('a full quota shows the full disk\'s banner, the game plays on, and the las
     await sendARaid(game);
     await bannerSays(game, kDiskFull);
     await tab.page.screenshot({path: path.join(shotFolder(), 'storage-quota-full.png')});
-    await game.goTo('Storage');
-    assert.equal(boat(await game.state()).systemState, 'Started', 'the game plays on');
+    const docks = (await game.screen()).view;
+    await game.swipe([5, 13], [-7, 13]);
+    assert.notEqual((await game.screen()).view, docks, 'the game plays on');
+    assert.equal(boat(await game.state()).systemState, 'Started');
     assert.deepEqual(await storedFiles(tab.page), kept, 'the refused copy changed nothing that was stored');
 
     // Room again: the copy made as the tab is hidden is kept, and the game says so.
