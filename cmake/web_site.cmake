@@ -11,7 +11,7 @@ set(library ${PROJECT_SOURCE_DIR}/src/engine/platform/page_library.js)
 set_target_properties(brinewick PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${BRINEWICK_SITE_DIR} SUFFIX .js)
 target_link_options(brinewick PRIVATE
   -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB -sMAXIMUM_MEMORY=1GB -sTOTAL_STACK=1MB
-  -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=ccall -lidbfs.js --js-library ${library}
+  -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=ccall --js-library ${library}
   "SHELL:--preload-file ${BRINEWICK_BAKED_CONTENT}@/share/games/brinewick"
   "SHELL:--exclude-file ${BRINEWICK_BAKED_CONTENT}/licences")
 set_property(TARGET brinewick APPEND PROPERTY LINK_DEPENDS ${library})

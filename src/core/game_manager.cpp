@@ -10,6 +10,7 @@
 #include "engine/host.h"
 #include "engine/log.h"
 #include "engine/scene/node.h"
+#include "engine/storage/persistence.h"
 #include "text/localization_manager.h"
 
 namespace brinewick {
@@ -73,6 +74,7 @@ void GameManager::Init() {
   Log::Info("GameManager resources init. Will load player progression files.");
   LoadGameFile(false);
   CheckSettingsFile();
+  OnPersistenceChanged.Add(_subscriber, [this](bool) { OnStorageAnswerChanged(); });
   LoadMarketPromos();
   LoadLastSpecialMaps();
   LoadQuests();

@@ -264,6 +264,7 @@ class GameManager : public Catalogue {
 
   void WritePendingChanges();
   void NoteSaving(SaveTrouble trouble);
+  void OnStorageAnswerChanged();
   void ReadGameFile();
   /// Notes a settings file that was unreadable, or whose lists are, and sets the latter aside.
   void CheckSettingsFile();
@@ -334,6 +335,8 @@ class GameManager : public Catalogue {
   int _openActions = 0;
   bool _stateUnsaved = false;
   bool _settingsUnsaved = false;
+  /// Owns the subscriptions that end with this instance.
+  Tracked _subscriber;
   /// The daily slot counts down to the next reward, rather than offering today's.
   bool _dailyCountdownRunning = false;
 };

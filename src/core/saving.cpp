@@ -76,6 +76,14 @@ void GameManager::WritePendingChanges() {
   NoteSaving(SaveTrouble::None);
 }
 
+// Where storage keeps a write only after it has been made, as a browser does, a refusal comes after the save that it
+// undoes, and so does the news that storage keeps writes again. Either way the save is made once more: it fails as a
+// write to a full disk fails, or succeeds and says that all is well.
+void GameManager::OnStorageAnswerChanged() {
+  const Action action(*this);
+  _settingsUnsaved = true;
+}
+
 std::string GameManager::VillageFileName() const { return std::filesystem::path(gameFilePath).filename().string(); }
 
 void GameManager::NoteSaving(SaveTrouble trouble) {

@@ -5,28 +5,14 @@
 const assert = require('node:assert/strict');
 const {test} = require('node:test');
 const {Browser} = require('./support/browser');
-const {Game} = require('./support/game');
+const {Game, boat, sendARaid} = require('./support/game');
 const {withSite} = require('./support/site');
 
 const kMinutes = 60 * 1000;
 const kHour = 3600;
 
-function boat(state) {
-  return state.boatInventory[0];
-}
-
 function units(stacks) {
   return stacks.reduce((sum, stack) => sum + stack.stack, 0);
-}
-
-/// Crews the first boat with the first Gorb and sends it to the first world, all by touch.
-async function sendARaid(game) {
-  await game.tap('BoatSlot0/RaidBtn', 1);
-  await game.tap('World_0/SelectBtn', 1);
-  assert.equal((await game.screen()).panel, 'SelectCrew');
-  await game.tap('Grid/Slot0/SlotBtn');
-  await game.tap('PanelButton', 1);
-  assert.equal(boat(await game.state()).systemState, 'Started');
 }
 
 test('a new player follows the tutorial\'s hand by touch for its first steps', {timeout: 5 * kMinutes}, () =>
@@ -130,19 +116,35 @@ test('a browser killed just after a save finds it when it starts again', {timeou
     assert.deepEqual(found.gorbsAboard, sent.gorbsAboard);
   }));
 
-test('a tab hidden while a raid comes home shows it done when it is shown again', {timeout: 5 * kMinutes}, () =>
+test('a hidden tab is the game\'s pause, quiet until it is shown, and sound starts at the first touch',
+  {timeout: 5 * kMinutes}, () =>
   withSite(async ({server, browser}) => {
-    const game = await Game.open(await browser.open(), server.address);
+    const tab = await browser.open();
+    await Game.followSound(tab);
+    const game = await Game.open(tab, server.address);
+    const sound = (state, when) =>
+      game.waitFor(async () => {
+        const states = await game.soundStates();
+        return states.length > 0 && states.every((each) => each === state);
+      }, `the sound to be ${state} ${when}`, 10);
+    const before = await game.soundStates();
+    assert.ok(before.length > 0, 'the game has made its sound');
+    assert.ok(!before.includes('running'), `the sound waits for a touch: ${before}`);
+
     await sendARaid(game);
+    await sound('running', 'after the first touches');
     await game.setHidden(true);
+    await sound('suspended', 'while the tab is hidden');
     await game.skip(2 * kHour);
     assert.equal(boat(await game.state()).systemState, 'Started', 'a hidden game is paused');
+
     await game.setHidden(false);
+    await sound('running', 'once the tab is shown again');
     await game.wait(3);
     assert.equal(boat(await game.state()).systemState, 'Completed');
     await game.tap('BoatSlot0/RaidBtn', 1);
     assert.equal((await game.screen()).panel, 'ClaimLoot');
-  }));
+  }, {browser: {soundNeedsTouch: true}}));
 
 test('the drinking contest is played by touch', {timeout: 8 * kMinutes}, () =>
   withSite(async ({server, browser}) => {

@@ -6,36 +6,197 @@
 //     setStatus(text): optional, told of the download's progress as "Downloading data... (done/total)", then "",
 //     monitorRunDependencies(left): optional, told how many downloads and preparations are still to come,
 //   };
-// The game keeps its save and settings in IndexedDB (the database "/brinewick" of emscripten's IDBFS): it is read
-// before the game starts, and written after every save and whenever the page is hidden. The page may also read
-//   Module.brinewickStorageRefused: true after the browser refused to store (private browsing, a full quota).
+// The game keeps its save and settings in IndexedDB (the database that emscripten's IDBFS would give its folder): it
+// is read before the game starts, and written after every save and whenever the page is hidden. The page may also read
+//   Module.brinewickStorageRefused: true while the browser refuses to store (private browsing, a full quota).
 // The engine itself makes the canvas ignore scrolling, zooming, selection and the long-press menu, brings up the
 // phone's keyboard with a hidden <input> of its own, starts the sound at the first touch and mutes it while hidden.
 
 var BrinewickPage = {
-  $BrinewickStorage__deps: ['$FS', '$IDBFS'],
+  // The folder is kept in the database and store that emscripten's IDBFS gives it, in IDBFS's own form: a path's
+  // entry holds its time, its mode and a file's bytes. Copies are made here, each in one transaction, so that the
+  // browser takes a whole copy or none of it and says which.
+  $BrinewickStorage__deps: ['$FS', '$MEMFS', '$PATH'],
   $BrinewickStorage: {
     folder: '/home/web_user/.local/share/brinewick',
+    version: 21,
+    files: 'FILE_DATA',
+    // Open once the stored folder has been read. Null when the browser refused that: then nothing is ever written to
+    // the database, which may still hold a village that this page could not see.
+    database: null,
     refused: false,
     syncing: false,
     again: false,
-    // Copies the data directory to IndexedDB; one copy at a time, and one more if asked meanwhile.
+
+    open: function(callback) {
+      var request;
+      try {
+        request = indexedDB.open(BrinewickStorage.folder, BrinewickStorage.version);
+      } catch (error) {
+        return callback(error);
+      }
+      request.onupgradeneeded = function() {
+        var database = request.result;
+        var name = BrinewickStorage.files;
+        var files = database.objectStoreNames.contains(name) ? request.transaction.objectStore(name) :
+                                                                  database.createObjectStore(name);
+        if (!files.indexNames.contains('timestamp')) files.createIndex('timestamp', 'timestamp', {unique: false});
+      };
+      request.onsuccess = function() {
+        callback(null, request.result);
+      };
+      request.onerror = function(event) {
+        event.preventDefault();
+        callback(request.error || new Error('IndexedDB would not open'));
+      };
+    },
+
+    // Reads every stored entry before it writes any of them into the folder.
+    load: function(callback) {
+      BrinewickStorage.open(function(error, database) {
+        if (error) return callback(error);
+        var entries = [];
+        var transaction;
+        try {
+          transaction = database.transaction([BrinewickStorage.files], 'readonly');
+          transaction.objectStore(BrinewickStorage.files).openCursor().onsuccess = function(event) {
+            var cursor = event.target.result;
+            if (!cursor) return;
+            entries.push([cursor.key, cursor.value]);
+            cursor.continue();
+          };
+        } catch (error) {
+          return callback(error);
+        }
+        transaction.onabort = function() {
+          callback(transaction.error || new Error('IndexedDB could not be read'));
+        };
+        transaction.oncomplete = function() {
+          try {
+            // Folders come before what is in them.
+            entries.sort(function(a, b) { return a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : 0; });
+            entries.forEach(function(pair) {
+              var path = pair[0];
+              var entry = pair[1];
+              if (FS.isDir(entry.mode)) {
+                FS.mkdirTree(path, entry.mode);
+              } else if (FS.isFile(entry.mode)) {
+                FS.writeFile(path, entry.contents, {canOwn: true});
+              } else {
+                return;
+              }
+              FS.chmod(path, entry.mode);
+              FS.utime(path, entry.timestamp, entry.timestamp);
+            });
+          } catch (error) {
+            return callback(error);
+          }
+          callback(null, database);
+        };
+      });
+    },
+
+    // Every folder and file under ours, with its time and mode.
+    localEntries: function() {
+      var found = {};
+      var check = [BrinewickStorage.folder];
+      while (check.length) {
+        var folder = check.pop();
+        FS.readdir(folder).forEach(function(name) {
+          if (name === '.' || name === '..') return;
+          var path = PATH.join2(folder, name);
+          var stat = FS.lstat(path);
+          if (FS.isDir(stat.mode)) {
+            check.push(path);
+          } else if (!FS.isFile(stat.mode)) {
+            return;
+          }
+          found[path] = stat;
+        });
+      }
+      return found;
+    },
+
+    // Makes the database what the folder is, in one transaction: any failure aborts it and leaves the database as it
+    // was, so that a refused copy never stands in for the last one.
+    store: function(callback) {
+      var local;
+      var transaction;
+      try {
+        local = BrinewickStorage.localEntries();
+        transaction = BrinewickStorage.database.transaction([BrinewickStorage.files], 'readwrite');
+      } catch (error) {
+        return callback(error);
+      }
+      var failure = null;
+      var fail = function(error) {
+        failure = failure || error;
+        try {
+          transaction.abort();
+        } catch (ended) {}
+      };
+      transaction.onerror = function(event) {
+        failure = failure || event.target.error;
+      };
+      transaction.onabort = function() {
+        callback(failure || transaction.error || new Error('The copy was abandoned'));
+      };
+      transaction.oncomplete = function() {
+        callback(null);
+      };
+      var files = transaction.objectStore(BrinewickStorage.files);
+      var stored = {};
+      var keys = files.index('timestamp').openKeyCursor();
+      keys.onsuccess = function() {
+        var cursor = keys.result;
+        if (cursor) {
+          stored[cursor.primaryKey] = cursor.key.getTime();
+          return cursor.continue();
+        }
+        try {
+          Object.keys(local).forEach(function(path) {
+            var stat = local[path];
+            if (stored[path] === stat.mtime.getTime()) return;
+            var entry = {timestamp: stat.mtime, mode: stat.mode};
+            // Only the file's own bytes, not the room that its buffer keeps to grow into.
+            if (FS.isFile(stat.mode)) entry.contents = MEMFS.getFileDataAsTypedArray(FS.lookupPath(path).node).slice();
+            files.put(entry, path);
+          });
+          Object.keys(stored).forEach(function(path) {
+            if (!local[path]) files.delete(path);
+          });
+        } catch (error) {
+          fail(error);
+        }
+      };
+    },
+
+    // One copy at a time, and one more if asked meanwhile.
     persist: function() {
+      if (!BrinewickStorage.database) return;
       if (BrinewickStorage.syncing) {
         BrinewickStorage.again = true;
         return;
       }
       BrinewickStorage.syncing = true;
-      FS.syncfs(false, function(error) {
+      BrinewickStorage.store(function(error) {
         BrinewickStorage.syncing = false;
-        BrinewickStorage.refused = !!error;
-        Module['brinewickStorageRefused'] = BrinewickStorage.refused;
-        if (error) console.warn('The browser did not store the game:', error);
+        BrinewickStorage.answered(error);
         if (BrinewickStorage.again) {
           BrinewickStorage.again = false;
           BrinewickStorage.persist();
         }
       });
+    },
+
+    // The game hears at once when the browser begins to refuse, and when it takes a copy again.
+    answered: function(error) {
+      if (error) console.warn('The browser did not store the game:', error);
+      var refused = !!error;
+      if (refused === BrinewickStorage.refused) return;
+      BrinewickStorage.refused = refused;
+      Module['brinewickStorageRefused'] = refused;
+      Module['ccall']('brinewick_page_storage_answered', null, ['number'], [refused ? 0 : 1]);
     },
   },
   $BrinewickStorage__postset: `
@@ -43,15 +204,12 @@ var BrinewickPage = {
       // The game waits for the stored village before it starts. Storage that is refused leaves an empty one.
       addRunDependency('brinewick-storage');
       FS.mkdirTree(BrinewickStorage.folder);
-      try {
-        FS.mount(IDBFS, {}, BrinewickStorage.folder);
-      } catch (error) {
-        BrinewickStorage.refused = true;
-      }
-      FS.syncfs(true, function(error) {
+      BrinewickStorage.load(function(error, database) {
         if (error) {
           BrinewickStorage.refused = true;
           console.warn('The browser offers no storage for the game:', error);
+        } else {
+          BrinewickStorage.database = database;
         }
         Module['brinewickStorageRefused'] = BrinewickStorage.refused;
         removeRunDependency('brinewick-storage');
@@ -102,11 +260,11 @@ var BrinewickPage = {
       window.addEventListener(type, wake, {capture: true, passive: true});
     });
     document.addEventListener('visibilitychange', function() {
+      // The engine copies the folder to storage as it pauses.
       if (document.hidden) {
         contexts().forEach(function(audio) {
           audio.suspend();
         });
-        BrinewickStorage.persist();
       } else {
         wake();
       }

@@ -51,7 +51,6 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
       rename(temporary.c_str(), path.c_str()) == 0) {
     SyncDirectoryOf(path);
     if (PersistWrites()) return true;
-    errno = ENOSPC;
   }
   const int reason = errno;
   unlink(temporary.c_str());

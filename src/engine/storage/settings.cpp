@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/persistence.h"
 
 namespace brinewick {
 namespace {
@@ -132,7 +133,8 @@ bool Settings::Save() {
   if (std::exchange(_changed, false)) Stage(_file.filename().string(), Text());
   const bool behind = std::any_of(_files.begin(), _files.end(),
                                   [](const auto& entry) { return entry.second.staged && !entry.second.onDisk; });
-  if (_journalUpToDate && !behind) return true;
+  // Nothing is left to write; but what was written last may not be kept yet, where storage keeps it after the write.
+  if (_journalUpToDate && !behind) return PersistWrites();
   // An unreadable file that could not be moved out of the way is never written over.
   if (_held || (_unreadable && _unreadable->aside.empty())) {
     errno = EPERM;

@@ -48,8 +48,8 @@ class Settings {
   /// From now on nothing is written: a file that must not be replaced is in the way.
   void Hold() { _held = true; }
 
-  /// Writes what has changed; false, with `errno` telling why, when that failed. After a failure the next call
-  /// tries again, even with nothing new.
+  /// Writes what has changed; false, with `errno` telling why, when that failed, or when the storage under the files
+  /// does not keep them (see persistence.h). After a failure the next call tries again, even with nothing new.
   bool Save();
 
   /// None unless `text` is a settings file.

@@ -27,7 +27,7 @@ function newProfile() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'brinewick-browser-'));
 }
 
-function flags(profile) {
+function flags(profile, {soundNeedsTouch = false} = {}) {
   const list = [
     '--headless',
     '--disable-gpu',
@@ -41,8 +41,9 @@ function flags(profile) {
     // WebGL 2 on the processor.
     '--use-angle=swiftshader',
     '--enable-unsafe-swiftshader',
-    // Sound may start without a gesture here; the game's own rule is tried by touch anyway.
-    '--autoplay-policy=no-user-gesture-required',
+    // Sound may start without a gesture here, unless a test holds the page to the browsers' rule: no sound until the
+    // player has touched the page. (Chromium's 'user-gesture-required' asks that of other sites' frames only.)
+    `--autoplay-policy=${soundNeedsTouch ? 'document-user-activation-required' : 'no-user-gesture-required'}`,
     '--remote-debugging-port=0',
     `--user-data-dir=${profile}`,
     'about:blank',
@@ -53,9 +54,10 @@ function flags(profile) {
 }
 
 class Browser {
-  /// Starts one on the profile given, or on a fresh one.
-  static async start(profile = newProfile()) {
-    const child = spawn(findChromium(), flags(profile), {stdio: ['ignore', 'ignore', 'pipe'], detached: true});
+  /// Starts one on the profile given, or on a fresh one. `soundNeedsTouch` holds pages to the rule of the phones'
+  /// browsers, under which sound starts only in answer to the player.
+  static async start(profile = newProfile(), options = {}) {
+    const child = spawn(findChromium(), flags(profile, options), {stdio: ['ignore', 'ignore', 'pipe'], detached: true});
     const endpoint = await new Promise((resolve, reject) => {
       let said = '';
       const timer = setTimeout(() => reject(new Error('Chromium did not start:\n' + said)), 30000);
@@ -70,7 +72,9 @@ class Browser {
       child.on('exit', (code) => reject(new Error(`Chromium ended with ${code}:\n${said}`)));
     });
     child.stderr.resume();
-    const browser = await chromium.connectOverCDP(endpoint);
+    // Without playwright's stand-in for focus, which would also keep every tab shown: a tab behind another is hidden,
+    // as on a phone.
+    const browser = await chromium.connectOverCDP(endpoint, {noDefaults: true});
     return new Browser(child, browser, profile);
   }
 

@@ -8,9 +8,12 @@ const kSettle = 0.6;
 const kDragSteps = 12;
 
 class Game {
-  /// Opens the site in the tab, started with the test build's options, and waits for the village.
-  static async open(tab, address, {settings = ['TutoState=2'], utc = '2026-06-15T12:00:00Z', seed = 1} = {}) {
+  /// Opens the site in the tab, started with the test build's options, and waits for the village. `allowedErrors`
+  /// holds patterns of errors that the game may log.
+  static async open(tab, address, {settings = ['TutoState=2'], utc = '2026-06-15T12:00:00Z', seed = 1,
+    allowedErrors = []} = {}) {
     const game = new Game(tab);
+    game.allowedErrors = allowedErrors;
     const options = ['--utc', utc, '--seed', String(seed)];
     for (const setting of settings) options.push('--setting', setting);
     // Before the page's own script, which keeps what is set here.
@@ -29,17 +32,50 @@ class Game {
     this.touchScreen = touch;
     this.errors = [];
     page.on('pageerror', (error) => this.errors.push(String(error)));
+    /// Errors that the game may log without failing the test.
+    this.allowedErrors = [];
+  }
+
+  /// Keeps each audio context that the page makes where `soundStates` finds it. Call it before the page opens.
+  static async followSound(tab) {
+    await tab.page.addInitScript(() => {
+      const Made = window.AudioContext;
+      window.AudioContext = class extends Made {
+        constructor(...options) {
+          super(...options);
+          (window.soundContexts ||= []).push(this);
+        }
+      };
+    });
+  }
+
+  /// 'running', 'suspended' or 'closed', for each audio context of the page.
+  async soundStates() {
+    return this.evaluate(() => (window.soundContexts || []).map((context) => context.state));
+  }
+
+  /// Runs `script(argument)` in the page and gives what it returns. Unlike playwright's own, this is no gesture of the
+  /// player's: the page sees only the touches and keys that the test gives it, as the browsers' rule for sound needs.
+  async evaluate(script, argument) {
+    const {result, exceptionDetails} = await this.cdp.send('Runtime.evaluate', {
+      expression: `(${script})(${JSON.stringify(argument)})`,
+      awaitPromise: true,
+      returnByValue: true,
+    });
+    if (exceptionDetails) throw new Error(exceptionDetails.exception?.description || exceptionDetails.text);
+    return result.value;
   }
 
   /// Any command of the page's test build. Fails the test when it fails or something went wrong meanwhile.
   async send(line) {
-    const answer = await this.page.evaluate((command) => {
+    const answer = await this.evaluate((command) => {
       if (!window.Module || typeof Module.ccall !== 'function' || !Module.calledRun) return {ok: false, reason: 'not started'};
       return JSON.parse(Module.ccall('BrinewickPlaytest', 'string', ['string'], [command]));
     }, line);
     assert.ok(answer.ok, `${line}: ${answer.reason}`);
     assert.deepEqual(answer.exceptions, [], `${line} logged exceptions`);
-    assert.deepEqual(answer.errors, [], `${line} logged errors`);
+    const unexpected = answer.errors.filter((error) => !this.allowedErrors.some((allowed) => allowed.test(error)));
+    assert.deepEqual(unexpected, [], `${line} logged errors`);
     return answer;
   }
 
@@ -66,10 +102,11 @@ class Game {
   async waitForVillage() {
     await this.waitFor(
       async () => {
-        const seen = await this.page.evaluate(() => {
+        // Nothing yet while the page is being replaced.
+        const seen = await this.evaluate(() => {
           if (!window.Module || !Module.calledRun || typeof Module.ccall !== 'function') return null;
           return JSON.parse(Module.ccall('BrinewickPlaytest', 'string', ['string'], ['screen']));
-        });
+        }).catch(() => null);
         if (!seen || !seen.ok) return false;
         const menu = seen.buttons.some((button) => button.path.includes('MenuBar'));
         return seen.scene === 'village' && (menu || seen.tutorial !== null);
@@ -91,13 +128,13 @@ class Game {
   /// Lets the page's own main loop run a frame or two, so that it takes the events given so far.
   async frames(count = 2) {
     for (let frame = 0; frame < count; ++frame) {
-      await this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+      await this.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
     }
   }
 
   /// From fractions of the window, as the commands give them, to the page's CSS pixels.
   async toPage([across, down]) {
-    const box = await this.page.evaluate(() => {
+    const box = await this.evaluate(() => {
       const rect = document.getElementById('canvas').getBoundingClientRect();
       return {x: rect.left, y: rect.top, width: rect.width, height: rect.height};
     });
@@ -164,15 +201,18 @@ class Game {
     assert.equal((await this.screen()).view, view);
   }
 
-  /// As the browser tells a page that its tab went to the background, or came back.
+  /// Puts the game's tab behind another one, as a player who goes to another tab or app, or brings it to the front.
   async setHidden(hidden) {
-    await this.page.evaluate((hide) => {
-      for (const [name, value] of [['hidden', hide], ['visibilityState', hide ? 'hidden' : 'visible']]) {
-        Object.defineProperty(document, name, {configurable: true, get: () => value});
-      }
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
-    await this.frames();
+    if (hidden) {
+      this.cover = await this.page.context().newPage();
+    } else {
+      await this.page.bringToFront();
+      await this.cover.close();
+      this.cover = null;
+    }
+    // A hidden page has no animation frames to wait on.
+    await this.waitFor(async () => (await this.evaluate(() => document.hidden)) === hidden, 'the tab to change', 10);
+    if (!hidden) await this.frames();
   }
 
   /// The text on screen, without tags, that is exactly this.
@@ -188,4 +228,19 @@ class Game {
   }
 }
 
-module.exports = {Game};
+/// The first boat of the village.
+function boat(state) {
+  return state.boatInventory[0];
+}
+
+/// Crews the first boat with the first Gorb and sends it to the first world, all by touch.
+async function sendARaid(game) {
+  await game.tap('BoatSlot0/RaidBtn', 1);
+  await game.tap('World_0/SelectBtn', 1);
+  assert.equal((await game.screen()).panel, 'SelectCrew');
+  await game.tap('Grid/Slot0/SlotBtn');
+  await game.tap('PanelButton', 1);
+  assert.equal(boat(await game.state()).systemState, 'Started');
+}
+
+module.exports = {Game, boat, sendARaid};

@@ -25,9 +25,9 @@ function shotFolder() {
 }
 
 /// Gives a server of the test site and a browser of its own to `play`, and closes both whatever happens. `play` may
-/// put another browser in the session's place.
-async function withSite(play, folder = testSite()) {
-  const session = {server: await SiteServer.start(folder), browser: await Browser.start()};
+/// put another browser in the session's place. `browser` holds the options of `Browser.start`.
+async function withSite(play, {folder = testSite(), browser = {}} = {}) {
+  const session = {server: await SiteServer.start(folder), browser: await Browser.start(undefined, browser)};
   try {
     return await play(session);
   } finally {
