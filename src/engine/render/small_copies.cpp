@@ -1,13 +1,27 @@
 #include "engine/render/small_copies.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brinewick {
 
-SmallCopies::SmallCopies(std::vector<FreeArea> freeSpace) {
-  for (const FreeArea& area : freeSpace) {
+SmallCopies::SmallCopies(std::vector<FreeArea> freeSpace) : _freeSpace(std::move(freeSpace)) { StartOver(); }
+
+void SmallCopies::NextFrame() {
+  ++_framesSinceStart;
+  if (_isFull && _framesSinceStart >= kFramesBetweenStarts) StartOver();
+}
+
+void SmallCopies::StartOver() {
+  // What was copied stays in the pixels until it is drawn over, and nothing draws from it unless it is placed again.
+  _places.clear();
+  _new.clear();
+  _shelves.clear();
+  for (const FreeArea& area : _freeSpace) {
     _shelves.push_back({area, {{area.pixels.corner.x, area.pixels.size.x, area.pixels.corner.y}}});
   }
+  _isFull = false;
+  _framesSinceStart = 0;
 }
 
 std::optional<PagePlace> SmallCopies::Place(int page, const PageCell& cell) {
@@ -21,8 +35,11 @@ std::optional<PagePlace> SmallCopies::Place(int page, const PageCell& cell) {
     shelf.Take(*corner, size);
     found->second = PagePlace{shelf.area.page, *corner};
     _new.push_back({page, cell, *found->second});
-    break;
+    return found->second;
   }
+  _isFull = _isFull || std::any_of(_freeSpace.begin(), _freeSpace.end(), [&](const FreeArea& area) {
+              return size.x <= area.pixels.size.x && size.y <= area.pixels.size.y;
+            });
   return found->second;
 }
 

@@ -41,6 +41,26 @@ TEST(SmallCopiesTest, CopiesFillTheFreeSpaceWithoutOverlapping) {
     for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(made[i], made[j])) << i << " " << j;
   }
   EXPECT_EQ(made[4].place.page, 0);
+
+  // Once full, the copies start over a while later, with what is drawn then.
+  for (int frame = 1; frame < SmallCopies::kFramesBetweenStarts; ++frame) copies.NextFrame();
+  EXPECT_FALSE(copies.Place(2, Cell(90 * 6, 0, 90, 60)));
+  copies.NextFrame();
+  const std::optional<PagePlace> fresh = copies.Place(2, Cell(90 * 6, 0, 90, 60));
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->corner, made[0].place.corner);
+  EXPECT_EQ(copies.TakeNew().size(), 1u);
+}
+
+TEST(SmallCopiesTest, ACellTooLargeForAnyFreeAreaNeverStartsThemOver) {
+  SmallCopies copies({{0, Cell(0, 0, 40, 40)}});
+  ASSERT_TRUE(copies.Place(0, Cell(300, 0, 60, 60)));
+  EXPECT_EQ(copies.TakeNew().size(), 1u);
+  EXPECT_FALSE(copies.Place(0, Cell(600, 0, 150, 60)));
+  for (int frame = 0; frame < SmallCopies::kFramesBetweenStarts; ++frame) copies.NextFrame();
+  // The copy that was made is kept, and not made again.
+  EXPECT_TRUE(copies.Place(0, Cell(300, 0, 60, 60)));
+  EXPECT_TRUE(copies.TakeNew().empty());
 }
 
 TEST(SmallCopiesTest, ACellIsCopiedOnceAndAnEmptyOneNever) {
