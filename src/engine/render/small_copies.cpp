@@ -4,6 +4,11 @@
 #include <utility>
 
 namespace brinewick {
+namespace {
+
+int AreaOf(const auto& shelf) { return shelf.area.pixels.size.x * shelf.area.pixels.size.y; }
+
+}  // namespace
 
 SmallCopies::SmallCopies(std::vector<FreeArea> freeSpace) : _freeSpace(std::move(freeSpace)) { StartOver(); }
 
@@ -29,11 +34,19 @@ std::optional<PagePlace> SmallCopies::Place(int page, const PageCell& cell) {
   if (size.x <= 0 || size.y <= 0) return std::nullopt;
   const auto [found, isNew] = _places.try_emplace({page, cell.corner.x, cell.corner.y});
   if (!isNew) return found->second;
+  // The smallest area that it fits, which keeps the large ones for large copies.
+  Shelf* best = nullptr;
+  std::optional<IVec2> corner;
   for (Shelf& shelf : _shelves) {
-    const std::optional<IVec2> corner = shelf.Fit(size);
-    if (!corner) continue;
-    shelf.Take(*corner, size);
-    found->second = PagePlace{shelf.area.page, *corner};
+    if (best && AreaOf(shelf) >= AreaOf(*best)) continue;
+    if (const std::optional<IVec2> fit = shelf.Fit(size)) {
+      best = &shelf;
+      corner = fit;
+    }
+  }
+  if (best) {
+    best->Take(*corner, size);
+    found->second = PagePlace{best->area.page, *corner};
     _new.push_back({page, cell, *found->second});
     return found->second;
   }

@@ -20,7 +20,8 @@ TEST(SmallCopiesTest, CopiesFillTheFreeSpaceWithoutOverlapping) {
   const std::vector<FreeArea> free{{1, Cell(300, 600, 60, 40)}, {0, Cell(0, 900, 30, 30)}};
   SmallCopies copies(free);
   std::vector<SmallCopy> made;
-  // Cells of 90 by 60 pixels have copies of 30 by 20: two fit beside each other and two below, then the other area.
+  // Cells of 90 by 60 pixels have copies of 30 by 20. The smaller area takes the first, and the larger the next four,
+  // two beside each other and two below.
   for (int i = 0; i < 7; ++i) {
     const std::optional<PagePlace> place = copies.Place(2, Cell(90 * i, 0, 90, 60));
     for (const SmallCopy& copy : copies.TakeNew()) made.push_back(copy);
@@ -40,7 +41,8 @@ TEST(SmallCopiesTest, CopiesFillTheFreeSpaceWithoutOverlapping) {
     EXPECT_LE(corner.y + 20, area.pixels.corner.y + area.pixels.size.y);
     for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(made[i], made[j])) << i << " " << j;
   }
-  EXPECT_EQ(made[4].place.page, 0);
+  EXPECT_EQ(made[0].place.page, 0);
+  EXPECT_EQ(made[4].place.page, 1);
 
   // Once full, the copies start over a while later, with what is drawn then.
   for (int frame = 1; frame < SmallCopies::kFramesBetweenStarts; ++frame) copies.NextFrame();
@@ -48,6 +50,7 @@ TEST(SmallCopiesTest, CopiesFillTheFreeSpaceWithoutOverlapping) {
   copies.NextFrame();
   const std::optional<PagePlace> fresh = copies.Place(2, Cell(90 * 6, 0, 90, 60));
   ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->page, 0);
   EXPECT_EQ(fresh->corner, made[0].place.corner);
   EXPECT_EQ(copies.TakeNew().size(), 1u);
 }
