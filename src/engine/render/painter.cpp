@@ -13,7 +13,7 @@ using Corner = Painter::Corner;
 
 /// An opaque quad that covers this much of the view saves more by going unblended than its own draw call costs.
 constexpr float kUnblendedShare = 0.15f;
-/// Texels to the pixel beyond which a picture would shimmer, so that the small copy of its page is taken.
+/// Texels to the pixel beyond which a picture would shimmer, so that its small copy is taken.
 constexpr float kMostTexelsPerPixel = 2.5f;
 /// The value of a distance field on the edge of its shape.
 constexpr float kFieldEdge = 128.0f / 255;
