@@ -113,7 +113,7 @@ TEST_F(StoreTest, AllTexturesFitTheirMemory) {
   // The village draws into two textures of sixteen bits, which are largest on a screen of 3:4.
   constexpr size_t kRenderTextures = 2 * 960 * 1280 * 2;
   const int pages = static_cast<int>(Artwork::Get().GetAtlas().Pages().size());
-  EXPECT_LE(LayersFor(pages) * kBytesPerLayer + kRenderTextures, 160'000'000u);
+  EXPECT_LE(pages * kBytesPerPage + kRenderTextures, 145'000'000u);
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ void WriteAtlas(const std::filesystem::path& directory) {
   std::filesystem::create_directory(directory);
   WritePng(directory / "0.png", pages[0]);
   WritePng(directory / "1.png", pages[1]);
-  std::ofstream(directory / "atlas.json") << R"({"pages": ["0.png", "1.png"], "sprites": {)" << entries << "}}";
+  std::ofstream(directory / "atlas.json") << R"({"pages": ["0.png", "1.png"], "sprites": {)" << entries
+                                          << R"(}, "free": [[1, 0, 128, 2048, 1920], [0, 0, 1024, 2048, 1024]]})";
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace brinewick {
 Display::Display(const WindowOptions& options) : Display(options, PageLoader(Artwork::Get().PageFiles())) {}
 
 Display::Display(const WindowOptions& options, PageLoader&& pages)
-    : _window(options), _device(std::make_unique<GlDevice>(pages)) {}
+    : _window(options), _device(std::make_unique<GlDevice>(pages)), _builder(Artwork::Get().GetAtlas().FreeSpace()) {}
 
 Display::~Display() = default;
 

@@ -8,6 +8,7 @@
 namespace brinewick {
 
 class RenderTexture;
+class SmallCopies;
 
 /// The corner of a quad. Its fragments are clamp(texel * gain + bias) * color, which passes a sprite through as it
 /// is and turns a distance field into an edge, so that sprites and letters share their batches.
@@ -16,8 +17,6 @@ struct Vertex {
   Vec2 position;
   Vec2 uv;
   float page = 0;
-  /// 1 for the small copy of the page.
-  float level = 0;
   float gain = 1;
   float bias = 0;
   /// Premultiplied by its alpha.
@@ -51,6 +50,8 @@ struct DrawList {
   std::vector<Batch> batches;
   /// The screen's pass comes first, and must be drawn last.
   std::vector<Pass> passes;
+  /// Where the small copies lie, whose new ones the device makes before it draws. They outlast the frame.
+  SmallCopies* smallCopies = nullptr;
 
   void Clear() {
     vertices.clear();

@@ -11,6 +11,7 @@ namespace brinewick {
 
 const DrawList& FrameBuilder::Build(Engine& engine) {
   _list.Clear();
+  _smallCopies.NextFrame();
   const std::span<const DrawOrder::Item> items = _order.Renderers(engine.Root());
   const Screen& screen = engine.GetScreen();
   const Rect seen = screen.View();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/render/draw_list.h"
+#include "engine/render/small_copies.h"
 #include "engine/scene/draw_order.h"
 
 namespace brinewick {
@@ -10,6 +14,11 @@ class Engine;
 /// Works out what a frame draws. It needs no graphics device, and allocates only while its lists grow.
 class FrameBuilder {
  public:
+  /// Small copies go into the free space of the atlas.
+  explicit FrameBuilder(std::vector<FreeArea> freeSpace) : _smallCopies(std::move(freeSpace)) {}
+  FrameBuilder(const FrameBuilder&) = delete;
+  FrameBuilder& operator=(const FrameBuilder&) = delete;
+
   /// The result lasts until the next call.
   const DrawList& Build(Engine& engine);
 
@@ -18,7 +27,8 @@ class FrameBuilder {
   bool IsOnScreen(const RenderTexture* texture) const;
 
   DrawOrder _order;
-  DrawList _list;
+  SmallCopies _smallCopies;
+  DrawList _list{.smallCopies = &_smallCopies};
   /// Where the masks that a pass sees lie, found once for all the sprites inside them.
   std::vector<Rect> _clips;
 };

@@ -10,8 +10,6 @@
 namespace brinewick {
 namespace {
 
-static_assert(PageLoader::kBandRows % kShrink == 0);
-
 /// Done on the main thread: memory that a worker had asked for would never go back to the system.
 void Reserve(Image& image, int width, int height) { image.pixels.reserve(static_cast<size_t>(width) * height); }
 
@@ -20,8 +18,7 @@ void Reserve(Image& image, int width, int height) { image.pixels.reserve(static_
 PageLoader::PageLoader(std::vector<PageFile> files) : _files(std::move(files)) {
   for (std::size_t i = 0; i < _workers.size(); ++i) {
     Worker& worker = _workers[i];
-    Reserve(worker.band.whole, kPageSize, kBandRows);
-    Reserve(worker.band.small, kSmallPageSize, kBandRows / kShrink);
+    Reserve(worker.band.rows, kPageSize, kBandRows);
     worker.nextFile = i;
     Start(worker);
   }
@@ -73,8 +70,7 @@ void PageLoader::Read(Worker& worker) const {
     }
   }
   band.row = worker.rows->Done();
-  worker.rows->ReadInto(band.whole, kBandRows);
-  band.whole.ShrinkInto(band.small);
+  worker.rows->ReadInto(band.rows, kBandRows);
 }
 
 }  // namespace brinewick

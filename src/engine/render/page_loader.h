@@ -21,14 +21,12 @@ struct PageFile {
 /// one band is uploaded while the next is read.
 class PageLoader {
  public:
-  /// So many rows of a picture, from `row` down, with their small copy.
+  /// So many rows of a picture, from `row` down.
   struct Band {
     PageFile file;
     int row = 0;
-    Image whole;
-    Image small;
+    Image rows;
   };
-  /// A multiple of kShrink, so that each band has its own rows of the small copy.
   static constexpr int kBandRows = 192;
 
   explicit PageLoader(std::vector<PageFile> files);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/render/atlas.h"
+#include "engine/render/small_copies.h"
 #include "engine/text/font.h"
 
 namespace brinewick {
@@ -12,7 +13,7 @@ using Corner = Painter::Corner;
 
 /// An opaque quad that covers this much of the view saves more by going unblended than its own draw call costs.
 constexpr float kUnblendedShare = 0.15f;
-/// Texels to the pixel beyond which a picture would shimmer, so that the small copy of its page is taken.
+/// Texels to the pixel beyond which a picture would shimmer, so that its small copy is taken.
 constexpr float kMostTexelsPerPixel = 2.5f;
 /// The value of a distance field on the edge of its shape.
 constexpr float kFieldEdge = 128.0f / 255;
@@ -85,13 +86,13 @@ Ink Painter::FieldInk(const Font& font, Color color, float em, float growth) con
   return ink;
 }
 
-int Painter::LevelFor(std::span<const Corner, 4> corners) const {
+bool Painter::IsTooFine(std::span<const Corner, 4> corners) const {
   const auto isTooFine = [&](const Corner& end) {
     const Vec2 texels = (end.uv - corners[0].uv) * static_cast<float>(kPageSize);
     const Vec2 pixels = (end.position - corners[0].position) * _pixelsPerUnit;
     return SquaredLength(texels) > SquaredLength(pixels * kMostTexelsPerPixel);
   };
-  return isTooFine(corners[1]) || isTooFine(corners[3]) ? 1 : 0;
+  return isTooFine(corners[1]) || isTooFine(corners[3]);
 }
 
 void Painter::Quad(const Affine& toWorld, const Rect& rect, const AtlasRegion& region, const Ink& ink) {
@@ -100,16 +101,29 @@ void Painter::Quad(const Affine& toWorld, const Rect& rect, const AtlasRegion& r
 
   const Vec2 low = region.lowerLeft;
   const Vec2 high = region.upperRight;
-  const Corner corners[] = {{toWorld(rect.min), low},
-                            {toWorld({rect.max.x, rect.min.y}), {high.x, low.y}},
-                            {toWorld(rect.max), high},
-                            {toWorld({rect.min.x, rect.max.y}), {low.x, high.y}}};
-  const Fill fill{region.page, ink.texture || ink.field ? 0 : LevelFor(corners), ink};
+  Corner corners[] = {{toWorld(rect.min), low},
+                      {toWorld({rect.max.x, rect.min.y}), {high.x, low.y}},
+                      {toWorld(rect.max), high},
+                      {toWorld({rect.min.x, rect.max.y}), {low.x, high.y}}};
+  const bool isTooFine = !ink.texture && !ink.field && IsTooFine(corners);
+  const Fill fill{isTooFine ? ToSmallCopy(region, corners) : region.page, ink};
   if (_clips && !(_visible.Contains(extent.min) && _visible.Contains(extent.max))) {
     AddClipped(corners, fill);
   } else {
     Add(corners, fill, !ink.opaque || Area(Common(extent, _view)) < kUnblendedShare * Area(_view));
   }
+}
+
+int Painter::ToSmallCopy(const AtlasRegion& region, std::span<Corner, 4> corners) {
+  const std::optional<PagePlace> place =
+      _list.smallCopies ? _list.smallCopies->Place(region.page, region.cell) : std::nullopt;
+  // Without a copy it is drawn as it is, a little rough.
+  if (!place) return region.page;
+  const Vec2 from{static_cast<float>(region.cell.corner.x), static_cast<float>(region.cell.corner.y)};
+  const Vec2 to{static_cast<float>(place->corner.x), static_cast<float>(place->corner.y)};
+  constexpr float kSide = kPageSize;
+  for (Corner& corner : corners) corner.uv = (to + (corner.uv * kSide - from) / static_cast<float>(kShrink)) / kSide;
+  return place->page;
 }
 
 void Painter::AddClipped(std::span<const Corner, 4> corners, const Fill& fill) {
@@ -137,8 +151,7 @@ void Painter::Add(std::span<const Corner, 4> corners, const Fill& fill, bool ble
   const Vec2 centre = _view.Centre();
   for (const auto& [position, uv] : corners) {
     const Vec2 onTarget{(position.x - centre.x) * _toTarget.x, (position.y - centre.y) * _toTarget.y};
-    _list.vertices.push_back(
-        {onTarget, uv, static_cast<float>(fill.page), static_cast<float>(fill.level), ink.gain, ink.bias, ink.color});
+    _list.vertices.push_back({onTarget, uv, static_cast<float>(fill.page), ink.gain, ink.bias, ink.color});
   }
 }
 

@@ -54,11 +54,13 @@ class Painter {
   /// How a quad is filled.
   struct Fill {
     int page;
-    int level;
     const Ink& ink;
   };
 
-  int LevelFor(std::span<const Corner, 4> corners) const;
+  /// Whether the quad would shimmer, drawn from its page as it is.
+  bool IsTooFine(std::span<const Corner, 4> corners) const;
+  /// Moves the corners onto the region's small copy, where it can have one, and gives the page they are then on.
+  int ToSmallCopy(const AtlasRegion& region, std::span<Corner, 4> corners);
   void Quad(const Affine& toWorld, const Rect& rect, const AtlasRegion& region, const Ink& ink);
   void AddClipped(std::span<const Corner, 4> corners, const Fill& fill);
   void Add(std::span<const Corner, 4> corners, const Fill& fill, bool blended);

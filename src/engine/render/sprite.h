@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/math.h"
+#include "engine/render/image.h"
 
 namespace brinewick {
 
@@ -17,11 +18,22 @@ struct Margins {
   bool operator==(const Margins&) const = default;
 };
 
+/// Pixels of a page, from the upper left corner.
+struct PageCell {
+  IVec2 corner;
+  IVec2 size;
+
+  bool operator==(const PageCell&) const = default;
+};
+
 /// A rectangle of the atlas, in fractions of a page. `lowerLeft` is what shows at the lower left corner of a quad.
 struct AtlasRegion {
   int page = 0;
   Vec2 lowerLeft{0, 0};
   Vec2 upperRight{1, 1};
+  /// What a small copy for drawing it small is made of: the sprite's cell, on whole steps of kShrink. Empty for what
+  /// is never drawn from one.
+  PageCell cell;
 };
 
 /// One picture of the atlas, measured in units about its pivot. Its address is its identity.

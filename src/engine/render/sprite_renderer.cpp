@@ -80,7 +80,8 @@ void SpriteRenderer::Draw(Painter& painter) const {
 
   const Rect area = LocalBounds();
   if (!(size.x > 0 && size.y > 0 && painter.Sees(area))) return;
-  const auto& [page, uvLow, uvHigh] = sprite->region;
+  const AtlasRegion& region = sprite->region;
+  const Vec2 uvLow = region.lowerLeft, uvHigh = region.upperRight;
   const Margins& border = sprite->border;
   const Vec2 natural = sprite->bounds.Size();
   const bool tiled = drawMode == DrawMode::Tiled;
@@ -88,9 +89,10 @@ void SpriteRenderer::Draw(Painter& painter) const {
   const Axis up{{area.min.y, area.max.y, uvLow.y, uvHigh.y}, natural.y, border.bottom, border.top, tiled};
   // Corners shrink alike both ways, so that a thin bar keeps its round ends.
   const float squeeze = std::min(across.Squeeze(), up.Squeeze());
-  up.ForEachSpan(squeeze, [&, page = page](Span y) {
+  up.ForEachSpan(squeeze, [&](Span y) {
     across.ForEachSpan(squeeze, [&](Span x) {
-      painter.Quad({{x.from, y.from}, {x.to, y.to}}, {page, {x.uvFrom, y.uvFrom}, {x.uvTo, y.uvTo}}, ink);
+      painter.Quad({{x.from, y.from}, {x.to, y.to}}, {region.page, {x.uvFrom, y.uvFrom}, {x.uvTo, y.uvTo}, region.cell},
+                   ink);
     });
   });
 }

@@ -23,6 +23,13 @@
 namespace brinewick {
 namespace {
 
+#ifdef BRINEWICK_OPENAL_SOFT_EXTENSIONS
+/// Nothing is sent to effects, and each of the context's many voices would otherwise keep room for two such sends.
+constexpr ALCint kNoSends[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+#else
+constexpr const ALCint* kNoSends = nullptr;
+#endif
+
 ALint Property(VoiceId voice, ALenum name) {
   ALint value = 0;
   alGetSourcei(voice, name, &value);
@@ -192,7 +199,7 @@ struct Mixer::Connection {
 std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
   // Each sound system that is tried and not found complains by itself, and has no common switch to stop that.
   const MutedStandardError muted;
-  auto connection = Connection::Open(alcOpenDevice(nullptr), nullptr);
+  auto connection = Connection::Open(alcOpenDevice(nullptr), kNoSends);
   return connection ? std::unique_ptr<Mixer>(new Mixer(std::move(connection))) : nullptr;
 }
 

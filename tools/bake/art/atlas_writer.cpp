@@ -106,14 +106,20 @@ void WriteAtlas(const std::vector<BakedSprite>& sprites, const std::filesystem::
   std::vector<Plot> cells;
   for (const Bitmap* bitmap : bitmaps)
     cells.push_back({.width = GridSteps(bitmap->width), .height = GridSteps(bitmap->height)});
-  const int pages = Pack(cells, kSmallPageSize, kFontTop / kShrink);
+  std::vector<Plot> free;
+  const int pages = Pack(cells, kSmallPageSize, kFontTop / kShrink, free);
 
   std::filesystem::create_directories(directory);
   InParallel(pages,
              [&](size_t page) { WritePage(bitmaps, cells, static_cast<int>(page), directory / PageName(page)); });
   for (int stale = pages; std::filesystem::remove(directory / PageName(stale));) ++stale;
 
-  nlohmann::json atlas{{"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}};
+  nlohmann::json atlas{
+      {"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}, {"free", nlohmann::json::array()}};
+  // Where the game puts the small copies of what it draws small.
+  for (const auto& [page, x, y, width, height] : free) {
+    atlas["free"].push_back({page, x * kShrink, y * kShrink, width * kShrink, height * kShrink});
+  }
   for (int page = 0; page < pages; ++page) atlas["pages"].push_back(PageName(page));
   for (size_t i = 0; i < sprites.size(); ++i) {
     atlas["sprites"][sprites[i].name] = Describe(sprites[i], cells[uses[i].bitmap], uses[i].mirrored);

@@ -38,6 +38,15 @@ class FreeSpace {
     return true;
   }
 
+  /// Hands out all that is free, in rectangles that do not overlap.
+  void Drain(std::vector<Plot>& free) {
+    while (!_gaps.empty()) {
+      const Plot largest = *std::ranges::max_element(_gaps, {}, [](const Plot& gap) { return gap.width * gap.height; });
+      free.push_back(largest);
+      Take(largest);
+    }
+  }
+
  private:
   void Take(const Plot& plot) {
     for (const Plot& gap : std::exchange(_gaps, {})) {
@@ -64,7 +73,7 @@ class FreeSpace {
 
 }  // namespace
 
-int Pack(std::vector<Plot>& plots, int pageSide, int firstPageHeight) {
+int Pack(std::vector<Plot>& plots, int pageSide, int firstPageHeight, std::vector<Plot>& free) {
   // The large go first, so that the small can fill what is left between them.
   std::vector<Plot*> largestFirst;
   for (Plot& plot : plots) largestFirst.push_back(&plot);
@@ -75,6 +84,7 @@ int Pack(std::vector<Plot>& plots, int pageSide, int firstPageHeight) {
     if (std::ranges::any_of(pages, [&](FreeSpace& page) { return page.Place(*plot); })) continue;
     pages.emplace_back(Plot{static_cast<int>(pages.size()), 0, 0, pageSide, pageSide}).Place(*plot);
   }
+  for (FreeSpace& page : pages) page.Drain(free);
   return static_cast<int>(pages.size());
 }
 

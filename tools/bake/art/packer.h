@@ -14,7 +14,8 @@ struct Plot {
 };
 
 /// Gives each plot, of which only the size is read, a place on square pages, and returns the number of pages.
-/// Of the first page only the upper `firstPageHeight` is used.
-int Pack(std::vector<Plot>& plots, int pageSide, int firstPageHeight);
+/// Of the first page only the upper `firstPageHeight` is used. What is left of the pages goes to `free`, as
+/// rectangles that do not overlap, the largest of each page first.
+int Pack(std::vector<Plot>& plots, int pageSide, int firstPageHeight, std::vector<Plot>& free);
 
 }  // namespace brinewick

@@ -6,29 +6,23 @@
 
 #include "engine/render/page_layout.h"
 #include "engine/render/page_loader.h"
+#include "engine/render/small_copies.h"
 
 namespace brinewick {
 namespace {
 
-// It finds a page's small copy where UploadPages put it.
 constexpr char kVertexShader[] = R"(#version 300 es
-uniform int pageCount;
-uniform int shrink;
-uniform float smallPageSize;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
-layout(location = 2) in vec4 pageLevelGainBias;
+layout(location = 2) in vec3 pageGainBias;
 layout(location = 3) in vec4 color;
 out vec2 vUv;
 flat out vec3 vLayerGainBias;
 flat out vec4 vColor;
 void main() {
-  int page = int(pageLevelGainBias.x);
-  int level = int(pageLevelGainBias.y);
-  int across = level == 0 ? 1 : shrink;
   gl_Position = vec4(position, 0.0, 1.0);
-  vUv = uv / float(across) + vec2(page % across, page / across % across) * smallPageSize;
-  vLayerGainBias = vec3(level * pageCount + page / (across * across), pageLevelGainBias.zw);
+  vUv = uv;
+  vLayerGainBias = pageGainBias;
   vColor = color;
 })";
 
@@ -63,21 +57,19 @@ void Clear(Color color) {
 GlDevice::GlDevice(PageLoader& pages) : _program(kVertexShader, kFragmentShader) {
   UploadPages(_pages, pages);
   _program.Use();
-  glUniform1i(_program.Uniform("pageCount"), pages.PageCount());
-  glUniform1i(_program.Uniform("shrink"), kShrink);
-  glUniform1f(_program.Uniform("smallPageSize"), static_cast<float>(kSmallPageSize) / kPageSize);
   glBindVertexArray(_layout);
   glBindBuffer(GL_ARRAY_BUFFER, _vertices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
   DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
   DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-  DescribeAttribute(2, 4, GL_FLOAT, offsetof(Vertex, page));
+  DescribeAttribute(2, 3, GL_FLOAT, offsetof(Vertex, page));
   DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void GlDevice::Draw(const DrawList& list, IVec2 window) {
   std::erase_if(_targets, [](const auto& entry) { return entry.second.owner.expired(); });
+  if (list.smallCopies) MakeSmallCopies(list.smallCopies->TakeNew());
   _program.Use();
   Upload(list.vertices);
 
@@ -109,6 +101,25 @@ Image GlDevice::Read(IVec2 origin, IVec2 pixels) const {
     std::swap_ranges(&image.At(0, y), &image.At(0, y) + pixels.x, &image.At(0, pixels.y - 1 - y));
   }
   return image;
+}
+
+void GlDevice::MakeSmallCopies(const std::vector<SmallCopy>& copies) {
+  if (copies.empty()) return;
+  // The cells are read back from the texture rather than kept in memory: a few are new in a frame, and most never.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _pageReader);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, _pages);
+  Image whole;
+  Image small;
+  for (const auto& [page, cell, place] : copies) {
+    glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, _pages, 0, page);
+    whole.Resize(cell.size.x, cell.size.y);
+    glReadPixels(cell.corner.x, cell.corner.y, cell.size.x, cell.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 whole.pixels.data());
+    whole.ShrinkInto(small);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, place.corner.x, place.corner.y, place.page, small.width, small.height, 1,
+                    GL_RGBA, GL_UNSIGNED_BYTE, small.pixels.data());
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
 void GlDevice::Upload(const std::vector<Vertex>& vertices) {

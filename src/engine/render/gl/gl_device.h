@@ -8,6 +8,8 @@
 
 namespace brinewick {
 
+struct SmallCopy;
+
 /// Sends draw lists to the current GL context.
 class GlDevice {
  public:
@@ -19,6 +21,8 @@ class GlDevice {
   Image Read(IVec2 origin, IVec2 pixels) const;
 
  private:
+  /// Fills their places from the pages.
+  void MakeSmallCopies(const std::vector<SmallCopy>& copies);
   void Upload(const std::vector<Vertex>& vertices);
   void DrawBatches(const DrawList& list, const Pass& pass);
   const GlTarget& TargetOf(const Pass& pass);
@@ -29,6 +33,7 @@ class GlDevice {
   GlBuffer _indices;
   size_t _indexedQuads = 0;
   GlTexture _pages;
+  GlFramebuffer _pageReader;
   std::map<const RenderTexture*, GlTarget> _targets;
 };
 

@@ -21,9 +21,9 @@ void Allocate(GLuint texture, GLenum format, IVec2 pixels, int layers) {
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void AllocatePages(GLuint texture, int layers) {
-  const HugePageOffer offer(layers * kBytesPerLayer);
-  Allocate(texture, GL_RGBA8, {kPageSize, kPageSize}, layers);
+void AllocatePages(GLuint texture, int pages) {
+  const HugePageOffer offer(pages * kBytesPerPage);
+  Allocate(texture, GL_RGBA8, {kPageSize, kPageSize}, pages);
 }
 
 void Upload(const Image& image, IVec2 corner, int layer) {
@@ -34,14 +34,10 @@ void Upload(const Image& image, IVec2 corner, int layer) {
 }  // namespace
 
 void UploadPages(const GlTexture& texture, PageLoader& pages) {
-  const int pageCount = pages.PageCount();
-  AllocatePages(texture, LayersFor(pageCount));
+  AllocatePages(texture, pages.PageCount());
   while (const PageLoader::Band* band = pages.Next()) {
     const auto& [path, page, top] = band->file;
-    const int row = top + band->row;
-    Upload(band->whole, {0, row}, page);
-    const IVec2 cell{page % kShrink * kSmallPageSize, page / kShrink % kShrink * kSmallPageSize};
-    Upload(band->small, {cell.x, cell.y + row / kShrink}, pageCount + page / kSmallPagesPerLayer);
+    Upload(band->rows, {0, top + band->row}, page);
   }
 }
 

@@ -9,8 +9,9 @@ namespace brinewick {
 class PageLoader;
 
 /// Makes the pages the layers of `texture`, so that no change of page ever ends a batch. Throws for a broken page.
-/// Their small copies follow, nine to a layer. They are no mipmaps of GL's, because picking a level for each pixel,
-/// and not for each quad, slows a software rasteriser by a quarter.
+/// What is drawn small has copies in the pages' free space, which the device makes as they are first needed. They are
+/// no mipmaps of GL's, because picking a level for each pixel, and not for each quad, slows a software rasteriser by
+/// a quarter, and mipmaps would take memory for what is never drawn small.
 void UploadPages(const GlTexture& texture, PageLoader& pages);
 
 /// The pixels of a render texture. They are an array of one layer, which the same shader can read as the atlas.
