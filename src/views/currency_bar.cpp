@@ -1,5 +1,7 @@
 #include "views/currency_bar.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 
@@ -36,7 +38,9 @@ void TopCurrencyPosSetter::SnapToBorder() {
 
 void TopCurrencyPosSetter::SetHidePos() {
   _hidden = true;
-  PlaceGroups(GetBorderPosX() + kHiddenOffset * HalfSlotLength());
+  // Beyond the window's edge, which a wide window puts past the frame's.
+  const float edge = std::max(Camera::FrameSize().x, Camera::View().Size().x) / 2;
+  PlaceGroups(edge - HalfSlotLength() + kHiddenOffset * HalfSlotLength());
 }
 
 void TopCurrencyPosSetter::AnimInPos() {

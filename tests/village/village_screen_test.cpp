@@ -336,5 +336,21 @@ TEST_F(VillageScreenTest, ThePictureAndWhatHangsAtTheEdgesFollowAResizedWindow) 
   EXPECT_GT(village->currencyPosSetter->GemsGroup->Position().x, 11);
 }
 
+TEST_F(VillageScreenTest, TheCountersWaitForTheIntroOutsideAWindowWiderThanTheFrame) {
+  engine->SetScreen({{1266, 585}});
+  RunFrames();
+  TopCurrencyPosSetter& bar = *village->currencyPosSetter;
+  bar.SetHidePos();
+  const float edge = Camera::View().Size().x / 2;
+  ASSERT_GT(edge, Camera::FrameSize().x / 2);
+  for (const Node* group : {bar.GemsGroup, bar.GoldGroup}) {
+    const Rect shown = group->Child(0).Get<SpriteRenderer>()->WorldBounds();
+    EXPECT_TRUE(shown.min.x > edge || shown.max.x < -edge) << group->Name();
+  }
+  bar.AnimInPos();
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(bar.GemsGroup->Position().x, bar.GetBorderPosX());
+}
+
 }  // namespace
 }  // namespace brinewick
