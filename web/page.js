@@ -1,9 +1,20 @@
 // The page around the game: the loading bar while the site downloads, the service worker that keeps it for the next
 // start without a network, and the history entry that keeps the phone's back gesture inside the game. Every address is
 // relative, so the site works from any folder of any static server.
+//
+// The site comes in two stages. The first frame waits only for the game's code and for the content that its load
+// screen and the docks need; the rest comes behind play, one file after another in the order a new player meets it,
+// and the game takes each as it arrives. The build names each file by its content's hash and lists them in
+// `brinewickSite`: what the game calls a file, where the site has it, and how many bytes it holds.
 'use strict';
 
 (function () {
+  const site = Object.assign({code: 'brinewick.js', wasm: [['brinewick.wasm', 0]], first: [], later: []},
+    window.brinewickSite || {});
+  // Where the game finds its content.
+  const kContent = '/share/games/brinewick/';
+  // A worker that keeps the site offline, where the browser lets the page have one.
+  const hasWorker = 'serviceWorker' in navigator && window.isSecureContext;
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
   const bar = document.getElementById('loading-bar');
@@ -50,28 +61,70 @@
     canvas.focus({preventScroll: true});
   }
 
-  // Reads a file and reports its bytes as they arrive.
-  async function fetchWithProgress(url) {
+  // Reads a file whole and, when `counted`, reports its bytes as they arrive against the `size` that the build gave.
+  // A host that compresses the file sends fewer bytes than it holds, and Content-Length then says what was sent: it
+  // is only a guess of the size where the build gave none, and never a limit.
+  async function fetchWithProgress(url, size = 0, counted = true) {
     const response = await fetch(url, {credentials: 'same-origin'});
     if (!response.ok) throw new Error(url + ': ' + response.status + ' ' + response.statusText);
-    const total = Number(response.headers.get('Content-Length')) || 0;
-    if (!response.body || !total) {
-      const bytes = await response.arrayBuffer();
-      track(url, bytes.byteLength, bytes.byteLength);
+    const sent = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
+    const total = size || sent;
+    if (counted) track(url, 0, total);
+    if (!response.body) {
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      if (counted) track(url, bytes.length, bytes.length);
       return bytes;
     }
     const reader = response.body.getReader();
-    const bytes = new Uint8Array(total);
+    const chunks = [];
     let loaded = 0;
     for (;;) {
       const {done, value} = await reader.read();
       if (done) break;
-      if (loaded + value.length > bytes.length) throw new Error(url + ' is longer than it said');
-      bytes.set(value, loaded);
+      chunks.push(value);
       loaded += value.length;
-      track(url, loaded, total);
+      if (counted) track(url, loaded, Math.max(total, loaded));
     }
-    return loaded === total ? bytes.buffer : bytes.slice(0, loaded).buffer;
+    if (counted) track(url, loaded, loaded);
+    return join(chunks, loaded);
+  }
+
+  function join(chunks, length) {
+    if (chunks.length === 1) return chunks[0];
+    const whole = new Uint8Array(length);
+    let offset = 0;
+    for (const chunk of chunks) {
+      whole.set(chunk, offset);
+      offset += chunk.length;
+    }
+    return whole;
+  }
+
+  // The game's code, which the build may have cut into parts of at most a mebibyte, fetched side by side.
+  async function fetchGame() {
+    const parts = await Promise.all(site.wasm.map(([url, size]) => fetchWithProgress(url, size)));
+    return join(parts, parts.reduce((sum, part) => sum + part.length, 0));
+  }
+
+  // What the first frame waits for, fetched side by side; then what comes behind play, one after another.
+  function fetchContent(files, counted) {
+    return Promise.all(files.map(async ([name, url, size]) => [name, await fetchWithProgress(url, size, counted)]));
+  }
+
+  function store(name, bytes) {
+    const path = kContent + name;
+    Module.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+    Module.FS.writeFile(path, bytes);
+  }
+
+  // The game knows the sounds still to come by name, and is silent for each until it is there.
+  function listLater() {
+    const sounds = site.later.map(([name]) => name).filter((name) => name.startsWith('audio/'));
+    if (sounds.length) store('audio/later.txt', sounds.map((name) => name.slice('audio/'.length)).join('\n') + '\n');
+  }
+
+  async function fetchLater() {
+    for (const [name, url, size] of site.later) store(name, await fetchWithProgress(url, size, false));
   }
 
   function hasWebGl2() {
@@ -83,7 +136,17 @@
   }
 
   if (!hasWebGl2()) fail('Brinewick needs a browser with WebGL 2.');
-  track('brinewick.wasm', 0, 0);
+  for (const [url, size] of site.wasm) track(url, 0, size);
+  for (const [, url, size] of site.first) track(url, 0, size);
+  // Both begin at once, beside the game's script.
+  const game = fetchGame();
+  const firstContent = fetchContent(site.first, true);
+  const mayRun = startNewBuild();
+  const laterContent = new Promise((resolve) => {
+    window.brinewickFirstFrame = resolve;
+  });
+  // Once the first frame is drawn: the files still to come, and then the offline copy, made of what is fetched by then.
+  laterContent.then(fetchLater).then(keepOffline, (error) => console.warn('The rest of the game did not come: ' + error));
 
   // Whatever was set before this script (a test build's arguments, say) is kept.
   window.Module = Object.assign({
@@ -96,16 +159,36 @@
       else if (text === '' && downloads.size) showProgress();
     },
     monitorRunDependencies() {},
+    // The game starts with its first content in place.
+    preRun: [
+      () => {
+        Module.addRunDependency('content');
+        Promise.all([firstContent, mayRun])
+          .then(([files]) => {
+            for (const [name, bytes] of files) store(name, bytes);
+            listLater();
+            Module.removeRunDependency('content');
+          })
+          .catch((error) => fail('Brinewick could not be loaded: ' + error.message));
+      },
+    ],
     // Downloads the game itself with a progress bar, then compiles it.
     instantiateWasm(imports, receiveInstance) {
-      fetchWithProgress('brinewick.wasm')
+      game
         .then((bytes) => WebAssembly.instantiate(bytes, imports))
         .then((result) => receiveInstance(result.instance, result.module))
         .catch((error) => fail('Brinewick could not be loaded: ' + error.message));
       return {};
     },
     // The game's first frame is drawn in the animation frame after it starts; the bar stays until then.
-    onRuntimeInitialized: () => requestAnimationFrame(() => requestAnimationFrame(finish)),
+    onRuntimeInitialized: () =>
+      requestAnimationFrame(() =>
+        requestAnimationFrame(() => {
+          finish();
+          window.brinewickFirstFrame();
+          lookForNewBuild();
+        }),
+      ),
     onAbort(what) {
       fail('Brinewick stopped: ' + what);
     },
@@ -149,11 +232,37 @@
   };
   window.addEventListener('pointerdown', guardOnce, true);
 
+  // The script of the game, which finds the page's Module.
+  const script = document.createElement('script');
+  script.src = site.code;
+  script.async = true;
+  document.body.append(script);
+
   // After the first visit the site starts with no network. A worker that cannot be had (a page opened over plain http
-  // from another machine, say) changes nothing else.
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline copy: ' + error.message));
-    });
+  // from another machine, say) changes nothing else. It is registered once the game has drawn its first frame and
+  // fetched all its files, so that it finds them in the browser's cache and the network is the game's meanwhile.
+  function keepOffline() {
+    if (!hasWorker) return;
+    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline copy: ' + error.message));
+  }
+
+  // A new build is looked for once the game has drawn its first frame and whenever the tab is shown again. It is
+  // fetched behind play and waits; it takes over at the next start, before the game runs, never under a player.
+  function lookForNewBuild() {
+    if (!hasWorker) return;
+    navigator.serviceWorker.getRegistration().then((registration) => registration && registration.update())
+      .catch(() => {});
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'visible' && started) lookForNewBuild();
+  });
+  // Settles when the game may run: at once, unless a new build is waiting, which then takes over and starts.
+  async function startNewBuild() {
+    if (!hasWorker || !navigator.serviceWorker.controller) return;
+    const registration = await navigator.serviceWorker.getRegistration().catch(() => null);
+    if (!registration || !registration.waiting) return;
+    navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
+    registration.waiting.postMessage('brinewick-take-over');
+    await new Promise(() => {});
   }
 })();

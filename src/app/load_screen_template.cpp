@@ -1,6 +1,7 @@
 #include "app/load_screen_template.h"
 
 #include "app/stay_in_view.h"
+#include "engine/engine.h"
 #include "foundation/screen_load/load_screen_animation.h"
 #include "foundation/screen_load/screen_load_components.h"
 #include "village/scenery/scenery.h"
@@ -23,12 +24,31 @@ void AddStates(Animator& animator, LoadScreenAnimation& animation, SortingGroup&
   const auto entering = animator.AddState(fade(0, 1), show(true));
   const auto leaving =
       animator.AddState(fade(1, 0).At(kFadeSeconds, [&animation] { animation.OnExitAnimationEnded(); }));
+  // Up at once, since what it covers would be drawn with pieces missing.
+  const auto waiting = animator.AddState(fade(1, 1), show(true));
 
   const Condition loading = Condition::Is(LoadScreenAnimation::kLoading, true);
+  const Condition waits = Condition::Is(LoadScreenAnimation::kWaitingForArt, true);
+  const std::vector<Condition> done{Condition::Is(LoadScreenAnimation::kLoading, false),
+                                    Condition::Is(LoadScreenAnimation::kWaitingForArt, false)};
+  animator.AddTransition(hidden, waiting, {waits});
+  animator.AddTransition(entering, waiting, {waits});
+  animator.AddTransition(leaving, waiting, {waits});
   animator.AddTransition(hidden, entering, {loading});
-  animator.AddTransitionAtEnd(entering, leaving, {Condition::Is(LoadScreenAnimation::kLoading, false)});
+  animator.AddTransitionAtEnd(entering, leaving, done);
+  animator.AddTransitionAtEnd(waiting, leaving, done);
   animator.AddTransition(leaving, hidden, {Condition::Triggered(LoadScreenAnimation::kExitAnimationEnded)});
   animator.AddTransition(leaving, entering, {loading});
+}
+
+/// Covers the screen in the very frame that finds its art missing, before the animator's next step.
+void CoverWhileArtWaits(Node& root, LoadScreenAnimation& animation, SortingGroup& curtain) {
+  Engine::Get().OnArtWaiting.Add(root, [&animation, &curtain](bool waiting) {
+    animation.OnArtWaiting(waiting);
+    if (!waiting) return;
+    curtain.GetNode().SetActive(true);
+    curtain.opacity = 1;
+  });
 }
 
 }  // namespace
@@ -45,6 +65,7 @@ void MakeLoadScreen(Node& parent) {
     animator.inRealTime = true;
     auto& animation = root.Add<LoadScreenAnimation>(animator);
     AddStates(animator, animation, group);
+    CoverWhileArtWaits(root, animation, group);
     root.Add<StayInView>();
 
     auto& loads = root.Add<ScreenLoaderManagerListenerExposer>();

@@ -58,6 +58,9 @@ class Engine {
   /// The node of the main camera.
   Handle<Node> viewpoint;
   Event<> OnScreenResized;
+  /// True when a frame needs a page of art that has not come yet, as when a web page downloads it behind play; false
+  /// once it is all there. The game covers the screen meanwhile.
+  Event<bool> OnArtWaiting;
   Input input;
   Lifecycle lifecycle;
   Scheduler scheduler;

@@ -35,7 +35,7 @@ constexpr Drawing kDrawings[] = {{"White", 0, {64, 64}, {2, 2}, 0, true, [](int,
                                  {"Ball", 0, {64, 64}, {64 / 24.0f, 64 / 24.0f}, 0, false, Ball},
                                  {"Backdrop", 0, {540, 960}, {22.5f, 40}, 0, true, Backdrop},
                                  {"Haze", 0, {540, 960}, {22.5f, 40}, 0, false, [](int, int) {
-                                    return Pixel{90, 110, 128, 128};
+                                    return Pixel{45, 55, 64, 128};
                                   }}};
 
 /// With its edge drawn out into the padding, as the bake does it.

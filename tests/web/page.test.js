@@ -27,9 +27,18 @@ async function withStub(play, options) {
 const started = (page) => page.waitForFunction(() => window.Module && Module.calledRun && !document.getElementById('loading'));
 const controlled = (page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30000});
 const cacheNames = (page) => page.evaluate(() => caches.keys());
+/// Until a new build's worker has copied the site and waits for the next start.
+async function waitForNewBuild(page) {
+  for (let tries = 0; !(await page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration())?.waiting));
+    ++tries) {
+    assert.ok(tries < 150, 'no new build is waiting');
+    await page.waitForTimeout(200);
+  }
+}
 const cachedGame = (page) =>
   page.evaluate(async () => {
-    const response = await caches.match(new URL('brinewick.wasm', location.href).href);
+    // The first part of the game's code that the page lists.
+    const response = await caches.match(new URL(window.brinewickSite.wasm[0][0], location.href).href);
     if (!response) return null;
     // What follows the custom section's name, up to the padding.
     const text = new TextDecoder('latin1').decode(await response.arrayBuffer());
@@ -62,31 +71,38 @@ test('the loading bar fills as the game downloads, then gives way to it', kTimeo
     {bytes: 2 * 1024 * 1024},
   ));
 
-test('after a first visit the page starts with no network, and a new build replaces the old copy', kTimeout, () =>
-  withStub(async ({site, server, browser}) => {
-    const {page} = await browser.open();
-    await page.goto(server.address);
-    await started(page);
-    await controlled(page);
-    assert.deepEqual(await cacheNames(page), [`brinewick-${site.version}`]);
-    assert.equal(await cachedGame(page), 'first build');
+test('after a first visit the page starts with no network, and a new build replaces the old copy at the next start',
+  kTimeout, () =>
+    withStub(async ({site, server, browser}) => {
+      const {page} = await browser.open();
+      await page.goto(server.address);
+      await started(page);
+      await controlled(page);
+      assert.deepEqual(await cacheNames(page), [`brinewick-${site.version}`]);
+      assert.equal(await cachedGame(page), 'first build');
 
-    const first = site.version;
-    site.build({mark: 'second one'});
-    assert.notEqual(site.version, first, 'a new build is a new version');
-    await page.reload();
-    // The new worker fills a cache of its own, takes over and drops the old one.
-    for (let tries = 0; (await cacheNames(page)).join() !== `brinewick-${site.version}`; ++tries) {
-      assert.ok(tries < 100, `the caches are still ${await cacheNames(page)}`);
-      await page.waitForTimeout(200);
-    }
-    assert.equal(await cachedGame(page), 'second one');
+      const first = site.version;
+      site.build({mark: 'second one'});
+      assert.notEqual(site.version, first, 'a new build is a new version');
+      // This start still plays the old build, and finds the new one once it has drawn its first frame.
+      await page.reload();
+      await started(page);
+      await waitForNewBuild(page);
+      assert.equal(await cachedGame(page), 'first build', 'the build being played stays');
+      // The next start is the new build's, which drops the old copy.
+      await page.reload();
+      await started(page);
+      for (let tries = 0; (await cacheNames(page)).join() !== `brinewick-${site.version}`; ++tries) {
+        assert.ok(tries < 100, `the caches are still ${await cacheNames(page)}`);
+        await page.waitForTimeout(200);
+      }
+      assert.equal(await cachedGame(page), 'second one');
 
-    await server.stop();
-    await page.reload();
-    await started(page);
-    assert.equal(await cachedGame(page), 'second one');
-  }));
+      await server.stop();
+      await page.reload();
+      await started(page);
+      assert.equal(await cachedGame(page), 'second one');
+    }));
 
 test('the page asks for nothing outside its own folder', kTimeout, () =>
   withStub(async ({server, browser}) => {

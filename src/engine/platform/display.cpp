@@ -1,23 +1,100 @@
 #include "engine/platform/display.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/engine.h"
 #include "engine/render/artwork.h"
 #include "engine/render/gl/gl_device.h"
-#include "engine/render/page_loader.h"
 
 namespace brinewick {
+namespace {
 
-Display::Display(const WindowOptions& options) : Display(options, PageLoader(Artwork::Get().PageFiles())) {}
+/// Frames between two looks for pages that have come.
+constexpr int kFramesBetweenLooks = 15;
 
-Display::Display(const WindowOptions& options, PageLoader&& pages)
-    : _window(options), _device(std::make_unique<GlDevice>(pages)), _builder(Artwork::Get().GetAtlas().FreeSpace()) {}
+std::vector<PageFile> Present(const std::vector<PageFile>& pages, bool present) {
+  std::vector<PageFile> chosen;
+  std::copy_if(pages.begin(), pages.end(), std::back_inserter(chosen),
+               [present](const PageFile& file) { return std::filesystem::exists(file.path) == present; });
+  return chosen;
+}
+
+int PageCount(const std::vector<PageFile>& pages) {
+  int count = 0;
+  for (const PageFile& file : pages) count = std::max(count, file.page + 1);
+  return count;
+}
+
+std::uint64_t Bit(int page) { return std::uint64_t{1} << page; }
+
+}  // namespace
+
+Display::Display(const WindowOptions& options) : Display(options, Artwork::Get().PageFiles()) {}
+
+Display::Display(const WindowOptions& options, std::vector<PageFile> pages)
+    : Display(options, Present(pages, false), PageLoader(Present(pages, true)), PageCount(pages)) {}
+
+Display::Display(const WindowOptions& options, std::vector<PageFile> latePages, PageLoader&& pages, int pageCount)
+    : _window(options),
+      _device(std::make_unique<GlDevice>(pages, pageCount)),
+      _builder(Artwork::Get().GetAtlas().FreeSpace()),
+      _latePages(std::move(latePages)),
+      _readyPages(~std::uint64_t{0}) {
+  for (const PageFile& late : _latePages) _readyPages &= ~Bit(late.page);
+  if (!_latePages.empty()) _builder.SetFreeSpace(ReadyFreeSpace());
+}
 
 Display::~Display() = default;
 
 Screen Display::GetScreen() const { return _window.GetScreen(); }
 
-void Display::Draw(const DrawList& list) { _device->Draw(list, _window.Pixels()); }
+const DrawList& Display::Prepare(Engine& engine) {
+  const DrawList* list = &_builder.Build(engine, _readyPages);
+  if (list->waitsForPages != _waits) {
+    _waits = list->waitsForPages;
+    engine.OnArtWaiting.Invoke(_waits);
+    // The game has covered what waits, and the cover is in this frame already.
+    if (_waits) list = &_builder.Build(engine, _readyPages);
+  }
+  return *list;
+}
 
-void Display::Finish() { glFinish(); }
+void Display::Draw(const DrawList& list) {
+  if (!HasAllPages()) TakeLatePages();
+  _device->Draw(list, _window.Pixels());
+}
+
+void Display::TakeLatePages() {
+  if (_arriving) {
+    if (_device->UploadLatePage(*_arriving)) return;
+    _arriving.reset();
+    _readyPages |= Bit(_arrivingPage);
+    _builder.SetFreeSpace(ReadyFreeSpace());
+  }
+  if (--_framesToLook > 0) return;
+  _framesToLook = kFramesBetweenLooks;
+  const auto come = std::find_if(_latePages.begin(), _latePages.end(),
+                                 [](const PageFile& file) { return std::filesystem::exists(file.path); });
+  if (come == _latePages.end()) return;
+  _arrivingPage = come->page;
+  _arriving.emplace(std::vector<PageFile>{*come});
+  _latePages.erase(come);
+  _framesToLook = 0;
+}
+
+std::vector<FreeArea> Display::ReadyFreeSpace() const {
+  // A page that comes later is uploaded whole, over whatever copies its free space would hold.
+  std::vector<FreeArea> free = Artwork::Get().GetAtlas().FreeSpace();
+  std::erase_if(free, [this](const FreeArea& area) { return (_readyPages & Bit(area.page)) == 0; });
+  return free;
+}
+
+void Display::Finish() {
+  // A browser's glFinish returns at once; a pixel read back waits for everything before it on every platform.
+  GLubyte pixel[4];
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+}
 
 Image Display::Capture(Engine& engine) {
   const DrawList& list = Prepare(engine);

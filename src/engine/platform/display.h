@@ -1,18 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/platform/window.h"
 #include "engine/render/frame_builder.h"
+#include "engine/render/page_loader.h"
 #include "engine/scene/screen.h"
 
 namespace brinewick {
 
 class GlDevice;
-class PageLoader;
 
 /// A window that shows the engine's frames. It loads the host's artwork, and throws a line for the player when that
-/// is broken or there is nothing to draw with.
+/// is broken or there is nothing to draw with. A page of the atlas whose file is not there yet, as when a web page
+/// downloads it behind play, is read when it comes; until then a frame that needs it tells the engine, whose game
+/// covers it, and what lies on that page is left out.
 class Display {
  public:
   explicit Display(const WindowOptions& options);
@@ -25,19 +30,34 @@ class Display {
   /// Draws what `Prepare` gave. The window shows it after `Window::Present`.
   void Draw(const DrawList& list);
   /// The part of a frame that calls no GL. The result lasts until the next call.
-  const DrawList& Prepare(Engine& engine) { return _builder.Build(engine); }
+  const DrawList& Prepare(Engine& engine);
+  /// Whether every page of the atlas is there.
+  bool HasAllPages() const { return _latePages.empty() && !_arriving; }
   /// Returns when everything has really been drawn.
   void Finish();
   /// Draws a frame and gives the pixels of the whole window.
   Image Capture(Engine& engine);
 
  private:
-  /// The pages are being read while the window opens.
-  Display(const WindowOptions& options, PageLoader&& pages);
+  /// The pages that are there are being read while the window opens.
+  Display(const WindowOptions& options, std::vector<PageFile> pages);
+  Display(const WindowOptions& options, std::vector<PageFile> latePages, PageLoader&& pages, int pageCount);
+
+  /// Goes on with a page that came later, a band a frame, or looks now and then for the next that has come.
+  void TakeLatePages();
+  std::vector<FreeArea> ReadyFreeSpace() const;
 
   Window _window;
   std::unique_ptr<GlDevice> _device;
   FrameBuilder _builder;
+  /// Those not there yet, in no order.
+  std::vector<PageFile> _latePages;
+  /// One that has come and is being uploaded.
+  std::optional<PageLoader> _arriving;
+  int _arrivingPage = 0;
+  std::uint64_t _readyPages = 0;
+  int _framesToLook = 0;
+  bool _waits = false;
 };
 
 }  // namespace brinewick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math.h"
@@ -52,11 +53,18 @@ struct DrawList {
   std::vector<Pass> passes;
   /// Where the small copies lie, whose new ones the device makes before it draws. They outlast the frame.
   SmallCopies* smallCopies = nullptr;
+  /// The pages of the atlas that are there to draw from, a bit each. What lies on another is left out of the frame.
+  std::uint64_t readyPages = ~std::uint64_t{0};
+  /// Something of the frame lies on a page that is not there yet.
+  bool waitsForPages = false;
+
+  bool IsReady(int page) const { return page < 0 || page >= 64 || (readyPages >> page & 1) != 0; }
 
   void Clear() {
     vertices.clear();
     batches.clear();
     passes.clear();
+    waitsForPages = false;
   }
 };
 

@@ -9,8 +9,9 @@
 
 namespace brinewick {
 
-const DrawList& FrameBuilder::Build(Engine& engine) {
+const DrawList& FrameBuilder::Build(Engine& engine, std::uint64_t readyPages) {
   _list.Clear();
+  _list.readyPages = readyPages;
   _smallCopies.NextFrame();
   const std::span<const DrawOrder::Item> items = _order.Renderers(engine.Root());
   const Screen& screen = engine.GetScreen();

@@ -19,8 +19,10 @@ class FrameBuilder {
   FrameBuilder(const FrameBuilder&) = delete;
   FrameBuilder& operator=(const FrameBuilder&) = delete;
 
-  /// The result lasts until the next call.
-  const DrawList& Build(Engine& engine);
+  /// The result lasts until the next call. What lies on a page that is not among `readyPages` is left out.
+  const DrawList& Build(Engine& engine, std::uint64_t readyPages = ~std::uint64_t{0});
+  /// The small copies start over in this free space.
+  void SetFreeSpace(std::vector<FreeArea> freeSpace) { _smallCopies = SmallCopies(std::move(freeSpace)); }
 
  private:
   void AddPass(const Pass& pass, const Rect& view, std::span<const DrawOrder::Item> items);

@@ -27,7 +27,7 @@ PageLoader::PageLoader(std::vector<PageFile> files) : _files(std::move(files)) {
 int PageLoader::PageCount() const {
   const auto last = std::max_element(_files.begin(), _files.end(),
                                      [](const PageFile& a, const PageFile& b) { return a.page < b.page; });
-  return last->page + 1;
+  return last == _files.end() ? 0 : last->page + 1;
 }
 
 const PageLoader::Band* PageLoader::Next() {

@@ -98,6 +98,11 @@ bool Painter::IsTooFine(std::span<const Corner, 4> corners) const {
 void Painter::Quad(const Affine& toWorld, const Rect& rect, const AtlasRegion& region, const Ink& ink) {
   const Rect extent = toWorld.Enclose(rect);
   if (ink.color.a == 0 || !extent.Overlaps(_visible)) return;
+  // It would be drawn blank, and its small copy made blank for good.
+  if (!ink.texture && !_list.IsReady(region.page)) {
+    _list.waitsForPages = true;
+    return;
+  }
 
   const Vec2 low = region.lowerLeft;
   const Vec2 high = region.upperRight;

@@ -80,6 +80,7 @@ void AudioSource::Sound(Playback& playback) {
   if (playback.voice) return _device._mixer->Apply(playback.voice, settings);
   if (settings.held) return;
   ClipData& data = *playback.data;
+  if (data.late) return;
   const auto position = static_cast<int>(playback.position);
   if (data.Streamed()) {
     playback.voice = _device._mixer->StartStream(data.file, data.length, position, settings);
@@ -106,6 +107,11 @@ void AudioSource::Advance(Playback& playback, double seconds) {
   }
   const Mixer::Settings settings = SettingsOf(playback);
   if (settings.held) return;
+  // A sound whose file has not come is silent, never late: an effect ends unheard, and a loop begins once it is there.
+  if (playback.data->late) {
+    if (!settings.loop) End(playback);
+    return;
+  }
   playback.position += seconds * kSampleRate * _pitch;
   if (playback.position >= playback.data->length) {
     if (!settings.loop) return End(playback);

@@ -1,6 +1,7 @@
 #include "engine/sound/clip_library.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/sound/vorbis.h"
@@ -15,11 +16,20 @@ void ClipData::DecodeInto(Mixer& mixer) {
 
 ClipLibrary::ClipLibrary(const std::filesystem::path& directory) {
   if (!std::filesystem::is_directory(directory)) return;
+  std::ifstream later(directory / "later.txt");
+  for (std::string line; std::getline(later, line);) {
+    const std::filesystem::path name = std::filesystem::path(line).lexically_normal();
+    if (name.extension() != ".ogg" || name.is_absolute() || *name.begin() == "..") continue;
+    ClipData& data = _clips[std::filesystem::path(name).replace_extension().generic_string()];
+    data.file = directory / name;
+    data.late = true;
+  }
   for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
     if (entry.path().extension() != ".ogg") continue;
     ClipData& data = _clips[entry.path().lexically_relative(directory).replace_extension().generic_string()];
     data.file = entry.path();
     data.length = ReadVorbisLength(data.file);
+    data.late = false;
   }
 }
 
@@ -30,6 +40,14 @@ ClipData& ClipLibrary::Find(AudioClip clip) {
 }
 
 ClipData& ClipLibrary::Add(AudioClip clip) { return _clips[std::string(clip.name)]; }
+
+std::vector<ClipData*> ClipLibrary::Late() {
+  std::vector<ClipData*> late;
+  for (auto& [name, data] : _clips) {
+    if (data.late) late.push_back(&data);
+  }
+  return late;
+}
 
 std::vector<ClipData*> ClipLibrary::ShortestFirst() {
   std::vector<ClipData*> clips;

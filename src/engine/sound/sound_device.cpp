@@ -5,12 +5,16 @@
 #endif
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/sound/audio_source.h"
 #include "engine/sound/vorbis.h"
 
 namespace brinewick {
 namespace {
+
+/// Frames between two looks for clips that have come.
+constexpr int kFramesBetweenLooks = 20;
 
 std::unique_ptr<Mixer> OpenMixer(SoundOutput output) {
   if (output == SoundOutput::Silent) return nullptr;
@@ -20,7 +24,10 @@ std::unique_ptr<Mixer> OpenMixer(SoundOutput output) {
 }  // namespace
 
 SoundDevice::SoundDevice(SoundOutput output, const std::filesystem::path& clipDirectory)
-    : _isLoopback(output == SoundOutput::Loopback), _mixer(OpenMixer(output)), _clips(clipDirectory) {
+    : _isLoopback(output == SoundOutput::Loopback),
+      _mixer(OpenMixer(output)),
+      _clips(clipDirectory),
+      _lateClips(_clips.Late()) {
   _groupVolumes.fill(1);
   if (!_mixer || _isLoopback) return;
   // In slices of a quarter of a second of sound, which take a millisecond or two, so that a long tune does not hold up
@@ -28,7 +35,7 @@ SoundDevice::SoundDevice(SoundOutput output, const std::filesystem::path& clipDi
   constexpr int kSliceFrames = kSampleRate / 4;
   // Only the effects: the music and the ambience are decoded as they play, and would hold tens of megabytes here.
   std::vector<ClipData*> held = _clips.ShortestFirst();
-  std::erase_if(held, [](const ClipData* clip) { return clip->Streamed(); });
+  std::erase_if(held, [](const ClipData* clip) { return clip->Streamed() || clip->late; });
   _decoder = std::make_unique<BackgroundJob>([mixer = _mixer.get(), clips = std::move(held), next = std::size_t{0},
                                               decoder = std::shared_ptr<VorbisDecoder>()]() mutable {
     if (next == clips.size()) return false;
@@ -47,6 +54,7 @@ SoundDevice::SoundDevice(SoundOutput output, const std::filesystem::path& clipDi
 }
 
 void SoundDevice::Advance(double seconds) {
+  if (!_lateClips.empty()) LookForLateClips();
   if (_isLoopback) Render(seconds);
   // A loopback mixer feeds its streams as it renders.
   if (_mixer && !_isLoopback) _mixer->Feed();
@@ -78,6 +86,21 @@ void SoundDevice::AddClip(AudioClip clip, std::span<const short> samples) {
   data.file.clear();
   data.length = static_cast<int>(samples.size());
   if (_mixer) data.buffer = _mixer->Upload(samples, 1);
+}
+
+void SoundDevice::LookForLateClips() {
+  if (--_framesToLook > 0) return;
+  _framesToLook = kFramesBetweenLooks;
+  const auto come = std::find_if(_lateClips.begin(), _lateClips.end(),
+                                 [](const ClipData* clip) { return std::filesystem::exists(clip->file); });
+  if (come == _lateClips.end()) return;
+  ClipData& clip = **come;
+  _lateClips.erase(come);
+  clip.length = ReadVorbisLength(clip.file);
+  clip.late = false;
+  // One at a time: an effect takes a few milliseconds.
+  if (_mixer && !_isLoopback) clip.DecodeInto(*_mixer);
+  _framesToLook = 1;
 }
 
 void SoundDevice::Render(double seconds) {

@@ -46,6 +46,8 @@ class SoundDevice {
 
   void Render(double seconds);
   void RefreshSources();
+  /// Now and then, whether the file of a clip still to come is there; an effect that has come is decoded at once.
+  void LookForLateClips();
   /// None while the clip cannot be heard.
   BufferId BufferOf(ClipData& clip);
 
@@ -58,6 +60,8 @@ class SoundDevice {
   bool _suspended = false;
   std::vector<float> _output;
   double _samplesOwed = 0;
+  std::vector<ClipData*> _lateClips;
+  int _framesToLook = 0;
   // Last, so that it has stopped before the clips and the mixer go.
   std::unique_ptr<BackgroundJob> _decoder;
 };

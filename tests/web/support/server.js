@@ -1,10 +1,13 @@
 // Serves a built site from a folder of a loopback server, as a plain static host would: no special headers, and not at
-// the root, so that an absolute address in the page would show.
+// the root, so that an absolute address in the page would show. It can also serve it as the common hosts do, with the
+// text and the code gzip-compressed on the wire, and through one slow link that every request shares, as a phone's
+// radio is.
 'use strict';
 
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
+const zlib = require('node:zlib');
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -16,17 +19,56 @@ const kTypes = {
   '.svg': 'image/svg+xml',
 };
 
+/// What the common static hosts compress.
+const kCompressed = new Set(['.html', '.js', '.css', '.json', '.wasm']);
+/// The link sends so much at a time.
+const kChunkBytes = 8 * 1024;
+
+/// One link shared by every response: a byte waits for all that was sent before it, at the link's rate, and each
+/// answer starts a round trip after its request.
+class SlowLink {
+  constructor({bitsPerSecond, roundTripMs}) {
+    this.bytesPerMs = bitsPerSecond / 8 / 1000;
+    this.roundTripMs = roundTripMs;
+    this.freeAt = 0;
+    this.bytes = 0;
+  }
+
+  /// Writes `body` to `response` as the link lets it through, then ends it.
+  send(response, body) {
+    const at = (ms, then) => setTimeout(then, Math.max(0, ms - performance.now()));
+    at(performance.now() + this.roundTripMs, () => {
+      const next = (offset) => {
+        if (response.destroyed) return;
+        if (offset >= body.length) return response.end();
+        const chunk = body.subarray(offset, offset + kChunkBytes);
+        this.freeAt = Math.max(this.freeAt, performance.now()) + chunk.length / this.bytesPerMs;
+        this.bytes += chunk.length;
+        at(this.freeAt, () => {
+          response.write(chunk);
+          next(offset + chunk.length);
+        });
+      };
+      next(0);
+    });
+  }
+}
+
 class SiteServer {
-  /// Serves `folder` at http://127.0.0.1:PORT/brinewick/.
-  static async start(folder, prefix = '/brinewick/') {
-    const server = new SiteServer(folder, prefix);
+  /// Serves `folder` at http://127.0.0.1:PORT/brinewick/. With `compress`, the files that the common hosts compress
+  /// are sent gzipped to a browser that takes it, their Content-Length the compressed size; with `link`
+  /// ({bitsPerSecond, roundTripMs}) every answer goes through one such link.
+  static async start(folder, prefix = '/brinewick/', {compress = false, link = null} = {}) {
+    const server = new SiteServer(folder, prefix, {compress, link});
     await server.listen(0);
     return server;
   }
 
-  constructor(folder, prefix) {
+  constructor(folder, prefix, {compress = false, link = null} = {}) {
     this.folder = folder;
     this.prefix = prefix;
+    this.compress = compress;
+    this.link = link ? new SlowLink(link) : null;
     this.requests = [];
     this.sockets = new Set();
     this.http = http.createServer((request, response) => this.answer(request, response));
@@ -60,14 +102,43 @@ class SiteServer {
     if (!file.startsWith(this.folder + path.sep)) return this.refuse(response, 403);
     fs.stat(file, (error, stats) => {
       if (error || !stats.isFile()) return this.refuse(response, 404);
-      response.writeHead(200, {
-        'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': stats.size,
-        'Cache-Control': 'no-cache',
+      if (!this.compress && !this.link) return this.sendFile(request, response, file, stats);
+      fs.readFile(file, (failed, bytes) => {
+        if (failed) return this.refuse(response, 404);
+        this.sendBytes(request, response, file, bytes);
       });
-      if (request.method === 'HEAD') return response.end();
-      fs.createReadStream(file).pipe(response);
     });
+  }
+
+  headers(file, length) {
+    return {
+      'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
+      'Content-Length': length,
+      'Cache-Control': 'no-cache',
+    };
+  }
+
+  sendFile(request, response, file, stats) {
+    response.writeHead(200, this.headers(file, stats.size));
+    if (request.method === 'HEAD') return response.end();
+    fs.createReadStream(file).pipe(response);
+  }
+
+  sendBytes(request, response, file, bytes) {
+    const gzip = this.compress && kCompressed.has(path.extname(file)) &&
+      /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+    const body = gzip ? zlib.gzipSync(bytes, {level: 6}) : bytes;
+    const headers = this.headers(file, body.length);
+    if (gzip) Object.assign(headers, {'Content-Encoding': 'gzip', Vary: 'Accept-Encoding'});
+    response.writeHead(200, headers);
+    if (request.method === 'HEAD') return response.end();
+    if (this.link) return this.link.send(response, body);
+    response.end(body);
+  }
+
+  /// The bytes sent through the slow link so far.
+  get linkBytes() {
+    return this.link ? this.link.bytes : 0;
   }
 
   refuse(response, status) {

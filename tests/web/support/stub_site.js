@@ -36,28 +36,30 @@ function wasmOf(bytes, mark) {
 class StubSite {
   /// A fresh folder holding the page and a stand-in game of `bytes` bytes.
   constructor({bytes = 64 * 1024, mark = 'first build'} = {}) {
+    this.parts = fs.mkdtempSync(path.join(os.tmpdir(), 'brinewick-parts-'));
     this.folder = fs.mkdtempSync(path.join(os.tmpdir(), 'brinewick-page-'));
     for (const file of fs.readdirSync(path.join(kRoot, 'web'))) {
-      if (file !== 'sw.js') fs.copyFileSync(path.join(kRoot, 'web', file), path.join(this.folder, file));
+      if (file !== 'sw.js') fs.copyFileSync(path.join(kRoot, 'web', file), path.join(this.parts, file));
     }
     for (const size of [192, 512]) {
       execFileSync('rsvg-convert', ['--width', String(size), '--height', String(size), '--output',
-        path.join(this.folder, `icon-${size}.png`), path.join(kRoot, 'content/art/icon/app_icon.svg')]);
+        path.join(this.parts, `icon-${size}.png`), path.join(kRoot, 'content/art/icon/app_icon.svg')]);
     }
-    fs.writeFileSync(path.join(this.folder, 'brinewick.js'), kStandIn);
+    fs.writeFileSync(path.join(this.parts, 'brinewick.js'), kStandIn);
     this.build({bytes, mark});
   }
 
-  /// Puts another game in place, as a new build would, and stamps the worker again.
+  /// Puts another game in place, as a new build would, and makes the site again.
   build({bytes = 64 * 1024, mark}) {
-    fs.writeFileSync(path.join(this.folder, 'brinewick.wasm'), wasmOf(bytes, mark));
-    execFileSync('cmake', [`-DSITE=${this.folder}`, `-DWORKER=${path.join(kRoot, 'web/sw.js')}`, '-P',
-      path.join(kRoot, 'cmake/stamp_site.cmake')]);
+    fs.writeFileSync(path.join(this.parts, 'brinewick.wasm'), wasmOf(bytes, mark));
+    execFileSync('cmake', [`-DPARTS=${this.parts}`, `-DSITE=${this.folder}`,
+      `-DWORKER=${path.join(kRoot, 'web/sw.js')}`, '-P', path.join(kRoot, 'cmake/stamp_site.cmake')]);
     this.version = /const kVersion = '(\w+)'/.exec(fs.readFileSync(path.join(this.folder, 'sw.js'), 'utf8'))[1];
   }
 
   remove() {
     fs.rmSync(this.folder, {recursive: true, force: true});
+    fs.rmSync(this.parts, {recursive: true, force: true});
   }
 }
 

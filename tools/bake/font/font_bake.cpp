@@ -1,3 +1,4 @@
+#include "compact_png.h"
 #include "font_bake.h"
 
 #include <ft2build.h>
@@ -135,7 +136,8 @@ void BakeFont(const std::filesystem::path& typeface, const std::filesystem::path
   }
 
   std::filesystem::create_directories(directory);
-  WritePng(directory / "font.png", page.Pixels());
+  const Image& pixels = page.Pixels();
+  WriteCompactPng(directory / "font.png", pixels.width, pixels.height, pixels.pixels.data(), PngRowFilter::Up);
   std::ofstream file(directory / "font.json");
   if (!(file << index << std::flush)) throw std::runtime_error("Cannot write " + (directory / "font.json").string());
 }

@@ -54,8 +54,8 @@ void Clear(Color color) {
 
 }  // namespace
 
-GlDevice::GlDevice(PageLoader& pages) : _program(kVertexShader, kFragmentShader) {
-  UploadPages(_pages, pages);
+GlDevice::GlDevice(PageLoader& pages, int pageCount) : _program(kVertexShader, kFragmentShader) {
+  UploadPages(_pages, pages, pageCount);
   _program.Use();
   glBindVertexArray(_layout);
   glBindBuffer(GL_ARRAY_BUFFER, _vertices);

@@ -13,7 +13,10 @@ struct SmallCopy;
 /// Sends draw lists to the current GL context.
 class GlDevice {
  public:
-  explicit GlDevice(PageLoader& pages);
+  /// The atlas has `pageCount` pages, of which `pages` reads those that are there.
+  GlDevice(PageLoader& pages, int pageCount);
+  /// Uploads the next band of a page that came later. False once it is all there.
+  bool UploadLatePage(PageLoader& pages) { return UploadNextBand(_pages, pages); }
 
   /// Draws the screen's pass at its origin, and blackens the rest of a window of `window` pixels.
   void Draw(const DrawList& list, IVec2 window);

@@ -33,12 +33,19 @@ void Upload(const Image& image, IVec2 corner, int layer) {
 
 }  // namespace
 
-void UploadPages(const GlTexture& texture, PageLoader& pages) {
-  AllocatePages(texture, pages.PageCount());
-  while (const PageLoader::Band* band = pages.Next()) {
-    const auto& [path, page, top] = band->file;
-    Upload(band->rows, {0, top + band->row}, page);
+void UploadPages(const GlTexture& texture, PageLoader& pages, int pageCount) {
+  AllocatePages(texture, pageCount);
+  while (UploadNextBand(texture, pages)) {
   }
+}
+
+bool UploadNextBand(const GlTexture& texture, PageLoader& pages) {
+  const PageLoader::Band* band = pages.Next();
+  if (!band) return false;
+  const auto& [path, page, top] = band->file;
+  glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+  Upload(band->rows, {0, top + band->row}, page);
+  return true;
 }
 
 GlTarget::GlTarget(const RenderTexture& owner, IVec2 pixels) : owner(owner.weak_from_this()), pixels(pixels) {

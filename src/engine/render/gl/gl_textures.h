@@ -12,7 +12,10 @@ class PageLoader;
 /// What is drawn small has copies in the pages' free space, which the device makes as they are first needed. They are
 /// no mipmaps of GL's, because picking a level for each pixel, and not for each quad, slows a software rasteriser by
 /// a quarter, and mipmaps would take memory for what is never drawn small.
-void UploadPages(const GlTexture& texture, PageLoader& pages);
+/// The texture has `pageCount` layers, of which those that `pages` reads are filled now, and the others later.
+void UploadPages(const GlTexture& texture, PageLoader& pages, int pageCount);
+/// Fills in the next band of a page that came later. False once there is none left.
+bool UploadNextBand(const GlTexture& texture, PageLoader& pages);
 
 /// The pixels of a render texture. They are an array of one layer, which the same shader can read as the atlas.
 struct GlTarget {
