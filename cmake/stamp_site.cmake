@@ -2,14 +2,28 @@
 #   cmake -DPARTS=build/web/site-parts [-DCONTENT=build/web/web-content] -DSITE=build/web/site -DWORKER=web/sw.js
 #         -P cmake/stamp_site.cmake
 # Every file but the page, its worker, its manifest, its icons and the licences takes a hash of its content into its
-# name, so that any static host may keep it for good and a new build still replaces it at once. A file of more than
-# a mebibyte is cut into parts, which the page joins. The page is told where each file lies, how large it is, and
+# name, so that any static host may keep it for good and a new build still replaces it at once. The game's code, and
+# any content of more than a mebibyte, is cut into parts of at most that, which the page joins. The page is told where each file lies, how large it is, and
 # which content the first frame waits for; the worker is stamped with every file and its hash. The site's version is
 # a hash of all of them, so a build that changes any file gives the players a new worker and cache.
 
 # The content that the first frame waits for: the texts and sheets, the type, and the pages of the atlas that the load
-# screen and the docks draw. The rest comes behind play, in the order of the list below.
-set(first_content "^icon\\.png$" "^text/" "^data/" "^fonts/" "^art/atlas\\.json$" "^art/page_[0-7]\\.png$")
+# screen and the docks draw, which the bake puts first and counts in atlas.json. The rest comes behind play, in the
+# order of the list below.
+set(first_content "^icon\\.png$" "^text/" "^data/" "^fonts/" "^art/atlas\\.json$")
+if(CONTENT AND EXISTS ${CONTENT}/art/atlas.json)
+  file(READ ${CONTENT}/art/atlas.json atlas)
+  string(JSON first_pages ERROR_VARIABLE no_count GET "${atlas}" firstPages)
+  if(no_count)
+    set(first_pages 0)
+  endif()
+  if(first_pages GREATER 0)
+    math(EXPR last_first_page "${first_pages} - 1")
+    foreach(page RANGE ${last_first_page})
+      list(APPEND first_content "^art/page_${page}\\.png$")
+    endforeach()
+  endif()
+endif()
 # In the order a new player meets it: the rest of the art, the effects, the village's music and the docks' sounds, the
 # other places, and last the drinking contest.
 set(later_content "^art/" "^audio/effects/" "^audio/music/village\\." "^audio/ambience/docks\\." "^audio/incidental/"
@@ -28,6 +42,29 @@ function(matches file patterns result)
     endif()
     math(EXPR index "${index} + 1")
   endforeach()
+endfunction()
+
+# Copies FROM to the site as NAME in parts of at most a mebibyte, each with its hash and its number before the
+# extension, and gives the list of the parts as JSON: [["name.0.HASH.ext", bytes], ...].
+function(place_in_parts from name result)
+  set(pieces ${CMAKE_CURRENT_BINARY_DIR}/stamp-pieces)
+  file(REMOVE_RECURSE ${pieces})
+  file(MAKE_DIRECTORY ${pieces})
+  execute_process(COMMAND split -b ${kMebibyte} -d -a 2 ${from} ${pieces}/part COMMAND_ERROR_IS_FATAL ANY)
+  file(GLOB made ${pieces}/part*)
+  list(SORT made)
+  set(number 0)
+  set(listed "")
+  foreach(piece IN LISTS made)
+    file(SIZE ${piece} size)
+    string(REGEX REPLACE "(\\.[^./]+)$" ".${number}\\1" piece_name ${name})
+    place(${piece} ${piece_name} hashed)
+    string(APPEND listed "[\"${hashed}\",${size}],")
+    math(EXPR number "${number} + 1")
+  endforeach()
+  file(REMOVE_RECURSE ${pieces})
+  string(REGEX REPLACE ",$" "" listed "${listed}")
+  set(${result} "[${listed}]" PARENT_SCOPE)
 endfunction()
 
 # Copies FROM to the site as NAME with its hash, and gives the new name.
@@ -51,7 +88,7 @@ list(REMOVE_ITEM parts sw.js)
 list(SORT parts)
 
 set(renamed "")
-set(wasm "")
+set(wasm "[]")
 foreach(file IN LISTS parts)
   matches(${file} "${named}" kept)
   if(NOT kept EQUAL -1 OR file MATCHES "\\.html$")
@@ -59,25 +96,11 @@ foreach(file IN LISTS parts)
   endif()
   file(SIZE ${PARTS}/${file} size)
   if(file MATCHES "\\.wasm$")
-    # The game's code, in parts of at most a mebibyte, each fetched on its own.
-    set(pieces ${CMAKE_CURRENT_BINARY_DIR}/stamp-pieces)
-    file(REMOVE_RECURSE ${pieces})
-    file(MAKE_DIRECTORY ${pieces})
-    execute_process(COMMAND split -b ${kMebibyte} -d -a 2 ${PARTS}/${file} ${pieces}/part COMMAND_ERROR_IS_FATAL ANY)
-    file(GLOB pieces_made ${pieces}/part*)
-    list(SORT pieces_made)
-    set(number 0)
-    foreach(piece IN LISTS pieces_made)
-      file(SIZE ${piece} piece_size)
-      string(REGEX REPLACE "\\.wasm$" ".${number}.wasm" piece_name ${file})
-      place(${piece} ${piece_name} hashed)
-      string(APPEND wasm "[\"${hashed}\",${piece_size}],")
-      math(EXPR number "${number} + 1")
-    endforeach()
-    file(REMOVE_RECURSE ${pieces})
+    # The game's code, which the page fetches part by part.
+    place_in_parts(${PARTS}/${file} ${file} wasm)
   else()
     if(size GREATER kMebibyte)
-      message(FATAL_ERROR "${file} is larger than a mebibyte, which a phone's first visit cannot afford")
+      message(FATAL_ERROR "${file} is larger than a mebibyte")
     endif()
     place(${PARTS}/${file} ${file} hashed)
     list(APPEND renamed "${file}=${hashed}")
@@ -104,10 +127,12 @@ if(CONTENT)
   foreach(file IN LISTS contents)
     file(SIZE ${CONTENT}/${file} size)
     if(size GREATER kMebibyte)
-      message(FATAL_ERROR "${file} is larger than a mebibyte, which a phone's first visit cannot afford")
+      place_in_parts(${CONTENT}/${file} content/${file} hashed)
+      set(entry "[\"${file}\",${hashed},${size}],")
+    else()
+      place(${CONTENT}/${file} content/${file} hashed)
+      set(entry "[\"${file}\",\"${hashed}\",${size}],")
     endif()
-    place(${CONTENT}/${file} content/${file} hashed)
-    set(entry "[\"${file}\",\"${hashed}\",${size}],")
     matches(${file} "${first_content}" stage)
     if(NOT stage EQUAL -1)
       string(APPEND first "${entry}")
@@ -136,10 +161,9 @@ foreach(pair IN LISTS renamed)
   endif()
   set(new_${from} ${to})
 endforeach()
-string(REGEX REPLACE ",$" "" wasm "${wasm}")
 string(REGEX REPLACE ",$" "" first "${first}")
 string(REGEX REPLACE ",$" "" later "${later}")
-set(listing "{\"code\":\"${code}\",\"wasm\":[${wasm}],\"first\":[${first}],\"later\":[${later}]}")
+set(listing "{\"code\":\"${code}\",\"wasm\":${wasm},\"first\":[${first}],\"later\":[${later}]}")
 file(READ ${PARTS}/index.html page)
 foreach(file page.js page.css)
   if(DEFINED new_${file})

@@ -1,6 +1,6 @@
 # Sheets and sprite tables become art/atlas.json and its pages.
 
-file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS art/*.svg art/*.sprites)
+file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS art/*.svg art/*.sprites art/first_drawn.txt)
 set(atlas ${BRINEWICK_CONTENT_DIR}/art/atlas.json)
 
 # The list is an input too, or a deleted sheet would leave its sprites behind.

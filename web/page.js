@@ -100,15 +100,17 @@
     return whole;
   }
 
-  // The game's code, which the build may have cut into parts of at most a mebibyte, fetched side by side.
-  async function fetchGame() {
-    const parts = await Promise.all(site.wasm.map(([url, size]) => fetchWithProgress(url, size)));
+  // A file of the site, or one that the build cut into parts, each a mebibyte at most, as [[address, bytes], ...].
+  async function fetchWhole(url, size, counted) {
+    if (!Array.isArray(url)) return fetchWithProgress(url, size, counted);
+    const parts = await Promise.all(url.map(([part, bytes]) => fetchWithProgress(part, bytes, counted)));
     return join(parts, parts.reduce((sum, part) => sum + part.length, 0));
   }
 
-  // What the first frame waits for, fetched side by side; then what comes behind play, one after another.
+  // The game's code, fetched side by side with the content that the first frame waits for.
+  const fetchGame = () => fetchWhole(site.wasm, 0, true);
   function fetchContent(files, counted) {
-    return Promise.all(files.map(async ([name, url, size]) => [name, await fetchWithProgress(url, size, counted)]));
+    return Promise.all(files.map(async ([name, url, size]) => [name, await fetchWhole(url, size, counted)]));
   }
 
   function store(name, bytes) {
@@ -124,7 +126,7 @@
   }
 
   async function fetchLater() {
-    for (const [name, url, size] of site.later) store(name, await fetchWithProgress(url, size, false));
+    for (const [name, url, size] of site.later) store(name, await fetchWhole(url, size, false));
   }
 
   function hasWebGl2() {
@@ -136,8 +138,11 @@
   }
 
   if (!hasWebGl2()) fail('Brinewick needs a browser with WebGL 2.');
+  // Everything the first frame waits for is counted from the start, so that the bar never goes back.
   for (const [url, size] of site.wasm) track(url, 0, size);
-  for (const [, url, size] of site.first) track(url, 0, size);
+  for (const [, url, size] of site.first) {
+    for (const [part, bytes] of Array.isArray(url) ? url : [[url, size]]) track(part, 0, bytes);
+  }
   // Both begin at once, beside the game's script.
   const game = fetchGame();
   const firstContent = fetchContent(site.first, true);

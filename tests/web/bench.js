@@ -15,7 +15,7 @@ const {testSite} = require('./support/site');
 const kRoot = path.resolve(__dirname, '../..');
 const kMegabyte = 1 << 20;
 const kBudgets = {
-  site_mb: 18.06,
+  site_mb: 18.07,
   largest_file_mb: 1,
   phone_first_visit_docks_s: 12,
   phone_first_visit_link_mb: 2.5,

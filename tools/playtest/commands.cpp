@@ -43,6 +43,7 @@ constexpr Command<Call> kCommands[] = {
     {"press", [](Call& call) { call.game.Tap(FindButton(call.Rest()).point); }},
     {"type", [](Call& call) { call.game.Type(call.Rest()); }},
     {"screen", [](Call& call) { call.answer = DescribeScreen(); }},
+    {"sprites", [](Call& call) { call.answer["sprites"] = ShownSprites(); }},
     {"state", [](Call& call) { call.answer["state"] = DumpState(GameManager::Instance()); }},
     {"shot", Shot},
     {"monkey", PlayAtRandom},

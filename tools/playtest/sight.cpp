@@ -3,8 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/engine.h"
+#include "engine/render/artwork.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/text/text.h"
 #include "playtest/state/button_name.h"
@@ -74,10 +78,11 @@ std::string LabelOf(const Node& button) {
   return {};
 }
 
-bool IsMaskedOut(const Text& text) {
+template <class Drawn>
+bool IsMaskedOut(const Drawn& drawn) {
   const auto masks = SpriteMask::All();
-  return text.onlyInsideMask && std::none_of(masks.begin(), masks.end(), [&](const SpriteMask* mask) {
-           return mask->WorldBounds().Overlaps(text.WorldBounds());
+  return drawn.onlyInsideMask && std::none_of(masks.begin(), masks.end(), [&](const SpriteMask* mask) {
+           return mask->WorldBounds().Overlaps(drawn.WorldBounds());
          });
 }
 
@@ -110,6 +115,30 @@ std::vector<SeenText> ShownTexts() {
         {node->Path(), WordsOf(*text), Rect::Around(bounds.Centre() - Middle(), bounds.Size()), text->Fits()});
   }
   return texts;
+}
+
+std::vector<std::string> ShownSprites() {
+  // What the screen sees, and what the cameras that draw into textures see, which the screen may show.
+  std::vector<Rect> views{View()};
+  for (const TextureCamera* camera : TextureCamera::All()) {
+    const RenderTexture* texture = camera->targetTexture.get();
+    if (!texture || !camera->IsActiveAndEnabled()) continue;
+    const float across = camera->height * static_cast<float>(texture->width) / static_cast<float>(texture->height);
+    views.push_back(Rect::Around(camera->GetNode().ToWorld().origin, {across, camera->height}));
+  }
+  DrawOrder order;
+  std::set<std::string> names;
+  for (const auto& [node, opacity] : order.Renderers(Engine::Get().Root())) {
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(node->GetRenderer());
+    if (!sprite || !sprite->sprite || opacity * sprite->color.a <= 0 || node->ToWorld().Determinant() == 0) continue;
+    const Rect bounds = sprite->WorldBounds();
+    const bool seen = std::any_of(views.begin(), views.end(), [&](const Rect& view) { return bounds.Overlaps(view); });
+    if (seen && !IsMaskedOut(*sprite)) names.insert(sprite->sprite->name);
+  }
+  for (const Sprite* inline_ : Artwork::Get().inlineSprites) {
+    if (inline_) names.insert(inline_->name);
+  }
+  return {names.begin(), names.end()};
 }
 
 SeenButton FindButton(std::string_view name) {

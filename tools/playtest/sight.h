@@ -28,6 +28,9 @@ struct SeenText {
 std::vector<SeenButton> ReachableButtons();
 /// Those that are drawn within the screen, whether or not something is drawn over them.
 std::vector<SeenText> ShownTexts();
+/// The names of the atlas's sprites that are drawn within the screen, in no order, each once, with those that texts
+/// show inline.
+std::vector<std::string> ShownSprites();
 /// The one reachable button with that label, or whose path ends so. Throws when there is none or several.
 SeenButton FindButton(std::string_view name);
 

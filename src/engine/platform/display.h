@@ -33,6 +33,8 @@ class Display {
   const DrawList& Prepare(Engine& engine);
   /// Whether every page of the atlas is there.
   bool HasAllPages() const { return _latePages.empty() && !_arriving; }
+  /// Whether the last frame needed a page that is not there yet.
+  bool WaitsForArt() const { return _waits; }
   /// Returns when everything has really been drawn.
   void Finish();
   /// Draws a frame and gives the pixels of the whole window.

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "art/atlas_writer.h"
 #include "art/files.h"
@@ -37,6 +38,18 @@ std::vector<Sheet> GatherSheets(const fs::path& source) {
   return sheets;
 }
 
+/// The names of the sprites that a phone's first visit draws before the rest of the art has come, one a line: what
+/// the load screen and the docks show. None when there is no such file.
+std::set<std::string, std::less<>> ReadFirstDrawn(const fs::path& file) {
+  std::set<std::string, std::less<>> names;
+  if (!fs::exists(file)) return names;
+  std::istringstream lines(ReadSource(file));
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.front() != '#') names.insert(line);
+  }
+  return names;
+}
+
 }  // namespace
 
 void BakeArt(const fs::path& source, const fs::path& output, const fs::path& cacheDirectory) {
@@ -58,7 +71,7 @@ void BakeArt(const fs::path& source, const fs::path& output, const fs::path& cac
       sprites.push_back(std::move(sprite));
     }
   }
-  WriteAtlas(sprites, output);
+  WriteAtlas(sprites, output, ReadFirstDrawn(source / "first_drawn.txt"));
 }
 
 }  // namespace brinewick

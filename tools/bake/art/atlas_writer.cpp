@@ -94,13 +94,17 @@ nlohmann::json Describe(const BakedSprite& sprite, const Plot& cell, bool mirror
 
 }  // namespace
 
-void WriteAtlas(const std::vector<BakedSprite>& sprites, const std::filesystem::path& directory) {
+void WriteAtlas(const std::vector<BakedSprite>& sprites, const std::filesystem::path& directory,
+                const std::set<std::string, std::less<>>& first) {
   std::vector<const Bitmap*> bitmaps;
   std::vector<Use> uses;
   for (const BakedSprite& sprite : sprites) uses.push_back(FindOrAdd(bitmaps, sprite.bitmap));
   std::vector<Plot> cells;
   for (const Bitmap* bitmap : bitmaps)
-    cells.push_back({.width = GridSteps(bitmap->width), .height = GridSteps(bitmap->height)});
+    cells.push_back({.width = GridSteps(bitmap->width), .height = GridSteps(bitmap->height), .group = 1});
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    if (first.contains(sprites[i].name)) cells[uses[i].bitmap].group = 0;
+  }
   std::vector<Plot> free;
   const int pages = Pack(cells, kSmallPageSize, kFontTop / kShrink, free);
 
@@ -112,10 +116,16 @@ void WriteAtlas(const std::vector<BakedSprite>& sprites, const std::filesystem::
   nlohmann::json atlas{
       {"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}, {"free", nlohmann::json::array()}};
   // Where the game puts the small copies of what it draws small.
-  for (const auto& [page, x, y, width, height] : free) {
+  for (const auto& [page, x, y, width, height, group] : free) {
     atlas["free"].push_back({page, x * kShrink, y * kShrink, width * kShrink, height * kShrink});
   }
   for (int page = 0; page < pages; ++page) atlas["pages"].push_back(PageName(page));
+  // How many pages hold the sprites drawn first, which a download can take before the rest.
+  int firstPages = 0;
+  for (const Plot& cell : cells) {
+    if (cell.group == 0) firstPages = std::max(firstPages, cell.page + 1);
+  }
+  atlas["firstPages"] = firstPages;
   for (size_t i = 0; i < sprites.size(); ++i) {
     atlas["sprites"][sprites[i].name] = Describe(sprites[i], cells[uses[i].bitmap], uses[i].mirrored);
   }

@@ -33,7 +33,7 @@ class FreeSpace {
       if (slack(gap).first >= 0 && (!best || slack(gap) < slack(*best))) best = gap;
     }
     if (!best) return false;
-    plot = {best->page, best->x, best->y, plot.width, plot.height};
+    plot = {best->page, best->x, best->y, plot.width, plot.height, plot.group};
     Take(plot);
     return true;
   }
@@ -74,14 +74,23 @@ class FreeSpace {
 }  // namespace
 
 int Pack(std::vector<Plot>& plots, int pageSide, int firstPageHeight, std::vector<Plot>& free) {
-  // The large go first, so that the small can fill what is left between them.
+  // Group by group, and within one the large first, so that the small can fill what is left between them.
   std::vector<Plot*> largestFirst;
   for (Plot& plot : plots) largestFirst.push_back(&plot);
-  std::ranges::stable_sort(largestFirst, std::greater{}, [](const Plot* plot) { return plot->width + plot->height; });
+  std::ranges::stable_sort(largestFirst, std::less{},
+                           [](const Plot* plot) { return std::pair(plot->group, -(plot->width + plot->height)); });
 
   std::vector<FreeSpace> pages{FreeSpace({0, 0, 0, pageSide, firstPageHeight})};
+  // The first page that the current group may use.
+  std::size_t groupStart = 0;
+  int group = largestFirst.empty() ? 0 : largestFirst.front()->group;
   for (Plot* plot : largestFirst) {
-    if (std::ranges::any_of(pages, [&](FreeSpace& page) { return page.Place(*plot); })) continue;
+    if (plot->group != group) {
+      group = plot->group;
+      groupStart = pages.size();
+    }
+    const auto open = std::ranges::subrange(pages.begin() + static_cast<std::ptrdiff_t>(groupStart), pages.end());
+    if (std::ranges::any_of(open, [&](FreeSpace& page) { return page.Place(*plot); })) continue;
     pages.emplace_back(Plot{static_cast<int>(pages.size()), 0, 0, pageSide, pageSide}).Place(*plot);
   }
   for (FreeSpace& page : pages) page.Drain(free);

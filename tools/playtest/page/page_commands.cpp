@@ -77,6 +77,12 @@ constexpr Command<Call> kCommands[] = {
     {"state", [](Call& call) { call.answer["state"] = DumpState(GameManager::Instance()); }},
     {"bench", Bench},
     {"heap", [](Call& call) { call.answer["in_use_bytes"] = HeapInUse(); }},
+    {"art",
+     [](Call& call) {
+       call.answer["waiting"] = call.game.GetDisplay().WaitsForArt();
+       call.answer["all_pages"] = call.game.GetDisplay().HasAllPages();
+     }},
+    {"sprites", [](Call& call) { call.answer["sprites"] = ShownSprites(); }},
 };
 
 }  // namespace
