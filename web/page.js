@@ -143,9 +143,9 @@
   for (const [, url, size] of site.first) {
     for (const [part, bytes] of Array.isArray(url) ? url : [[url, size]]) track(part, 0, bytes);
   }
-  // Both begin at once, beside the game's script.
-  const game = fetchGame();
-  const firstContent = fetchContent(site.first, true);
+  // The code comes first, and is compiled while the content comes after it, beside the game's script.
+  const game = fetchGame().then((bytes) => WebAssembly.compile(bytes));
+  const firstContent = game.then(() => fetchContent(site.first, true));
   const mayRun = startNewBuild();
   const laterContent = new Promise((resolve) => {
     window.brinewickFirstFrame = resolve;
@@ -180,8 +180,7 @@
     // Downloads the game itself with a progress bar, then compiles it.
     instantiateWasm(imports, receiveInstance) {
       game
-        .then((bytes) => WebAssembly.instantiate(bytes, imports))
-        .then((result) => receiveInstance(result.instance, result.module))
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
         .catch((error) => fail('Brinewick could not be loaded: ' + error.message));
       return {};
     },

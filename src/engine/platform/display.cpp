@@ -1,6 +1,7 @@
 #include "engine/platform/display.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "engine/engine.h"
@@ -12,6 +13,10 @@ namespace {
 
 /// Frames between two looks for pages that have come.
 constexpr int kFramesBetweenLooks = 15;
+/// Rows of a page that comes later read and uploaded at a time, in well under a millisecond...
+constexpr int kLateBandRows = 32;
+/// ...for so long in one frame, which keeps the frame short however fast or slow the device draws.
+constexpr auto kLateUploadTime = std::chrono::milliseconds(4);
 
 std::vector<PageFile> Present(const std::vector<PageFile>& pages, bool present) {
   std::vector<PageFile> chosen;
@@ -67,7 +72,11 @@ void Display::Draw(const DrawList& list) {
 
 void Display::TakeLatePages() {
   if (_arriving) {
-    if (_device->UploadLatePage(*_arriving)) return;
+    const auto until = std::chrono::steady_clock::now() + kLateUploadTime;
+    bool more = true;
+    while ((more = _device->UploadLatePage(*_arriving)) && std::chrono::steady_clock::now() < until) {
+    }
+    if (more) return;
     _arriving.reset();
     _readyPages |= Bit(_arrivingPage);
     _builder.SetFreeSpace(ReadyFreeSpace());
@@ -78,7 +87,7 @@ void Display::TakeLatePages() {
                                  [](const PageFile& file) { return std::filesystem::exists(file.path); });
   if (come == _latePages.end()) return;
   _arrivingPage = come->page;
-  _arriving.emplace(std::vector<PageFile>{*come});
+  _arriving.emplace(std::vector<PageFile>{*come}, kLateBandRows);
   _latePages.erase(come);
   _framesToLook = 0;
 }

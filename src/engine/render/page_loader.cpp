@@ -15,7 +15,8 @@ void Reserve(Image& image, int width, int height) { image.pixels.reserve(static_
 
 }  // namespace
 
-PageLoader::PageLoader(std::vector<PageFile> files) : _files(std::move(files)) {
+PageLoader::PageLoader(std::vector<PageFile> files, int bandRows)
+    : _files(std::move(files)), _bandRows(std::clamp(bandRows, 1, kBandRows)) {
   for (std::size_t i = 0; i < _workers.size(); ++i) {
     Worker& worker = _workers[i];
     Reserve(worker.band.rows, kPageSize, kBandRows);
@@ -70,7 +71,7 @@ void PageLoader::Read(Worker& worker) const {
     }
   }
   band.row = worker.rows->Done();
-  worker.rows->ReadInto(band.rows, kBandRows);
+  worker.rows->ReadInto(band.rows, _bandRows);
 }
 
 }  // namespace brinewick

@@ -29,7 +29,8 @@ class PageLoader {
   };
   static constexpr int kBandRows = 192;
 
-  explicit PageLoader(std::vector<PageFile> files);
+  /// Reads `bandRows` rows at a time, at most kBandRows.
+  explicit PageLoader(std::vector<PageFile> files, int bandRows = kBandRows);
 
   int PageCount() const;
   /// Waits for the next band, which lasts until the next call. Null after the last. Throws for a broken picture.
@@ -48,6 +49,7 @@ class PageLoader {
   void Read(Worker& worker) const;
 
   std::vector<PageFile> _files;
+  int _bandRows;
   std::array<Worker, 2> _workers;
   std::size_t _turn = 0;
   Worker* _handedOut = nullptr;

@@ -70,6 +70,8 @@ class SiteServer {
     this.compress = compress;
     this.link = link ? new SlowLink(link) : null;
     this.requests = [];
+    /// Answers held back, by the pattern that holds them.
+    this.held = [];
     this.sockets = new Set();
     this.http = http.createServer((request, response) => this.answer(request, response));
     this.http.on('connection', (socket) => {
@@ -92,9 +94,26 @@ class SiteServer {
     return `http://127.0.0.1:${this.port}${this.prefix}`;
   }
 
+  /// Holds back the answers to the addresses that match `pattern` until the function returned is called, as a file
+  /// still on its way would be.
+  hold(pattern) {
+    const hold = {pattern, waiting: []};
+    this.held.push(hold);
+    return () => {
+      this.held = this.held.filter((other) => other !== hold);
+      for (const answer of hold.waiting) answer();
+    };
+  }
+
   answer(request, response) {
     const url = new URL(request.url, 'http://host');
     this.requests.push(url.pathname);
+    const hold = this.held.find(({pattern}) => pattern.test(url.pathname));
+    if (hold) return hold.waiting.push(() => this.answerNow(request, response, url));
+    this.answerNow(request, response, url);
+  }
+
+  answerNow(request, response, url) {
     if (!url.pathname.startsWith(this.prefix)) return this.refuse(response, 404);
     let relative = decodeURIComponent(url.pathname.slice(this.prefix.length));
     if (relative === '' || relative.endsWith('/')) relative += 'index.html';

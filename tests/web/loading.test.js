@@ -1,0 +1,172 @@
+// A phone's first visit, through one slow link from a host that compresses as the common ones do: the game starts on
+// the content that its first frame needs, plays while the rest comes, and a screen whose art has not come waits on the
+// game's own load screen. The server holds files back, so that what has come when is the test's to choose.
+'use strict';
+
+const assert = require('node:assert/strict');
+const {execFileSync} = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {test} = require('node:test');
+const {Browser} = require('./support/browser');
+const {Game, boat} = require('./support/game');
+const {SiteServer} = require('./support/server');
+const {shotFolder, testSite} = require('./support/site');
+
+const kRoot = path.resolve(__dirname, '../..');
+const kMinutes = 60 * 1000;
+const kPhoneLink = {bitsPerSecond: 1.6e6, roundTripMs: 150};
+
+/// What the build told the page: the files that the first frame waits for, and those that come behind play.
+function siteListing() {
+  const page = fs.readFileSync(path.join(testSite(), 'index.html'), 'utf8');
+  return JSON.parse(/window\.brinewickSite = (.*?);<\/script>/.exec(page)[1]);
+}
+
+/// The addresses of the files that come behind play and that `name` picks, as one pattern.
+function laterFiles(pick) {
+  const addresses = siteListing()
+    .later.filter(([name]) => pick.test(name))
+    .flatMap(([, url]) => (Array.isArray(url) ? url.map(([part]) => part) : [url]));
+  assert.ok(addresses.length > 0);
+  return new RegExp(addresses.map((address) => address.replace(/[.]/g, '\\.') + '$').join('|'));
+}
+
+async function withServer(options, play) {
+  return withFolder(testSite(), play, options);
+}
+
+async function withFolder(folder, play, options = {}) {
+  const server = await SiteServer.start(folder, '/brinewick/', options);
+  const browser = await Browser.start();
+  try {
+    return await play({server, browser});
+  } finally {
+    await browser.discard();
+    await server.stop().catch(() => {});
+  }
+}
+
+const hasFile = (game, name) =>
+  game.evaluate((file) => Module.FS.analyzePath('/share/games/brinewick/' + file).exists, name);
+
+/// Until the page's own frames have drawn the screen with all the art it needs.
+async function untilDrawnWhole(game, seconds = 120) {
+  await game.waitFor(
+    async () => {
+      await game.frames(2);
+      return !(await game.send('art')).waiting;
+    },
+    'the art',
+    seconds,
+  );
+}
+
+async function tapWhenDrawn(game, name) {
+  await untilDrawnWhole(game);
+  await game.tap(name, 1);
+}
+
+/// Each address asked for more than once.
+function askedTwice(requests) {
+  const seen = new Set();
+  return requests.filter((address) => seen.has(address) || !seen.add(address));
+}
+
+test('a first visit through a slow link reaches the docks and plays on while the rest arrives, fetching no file twice',
+  {timeout: 8 * kMinutes}, () =>
+    withServer({compress: true, link: kPhoneLink}, async ({server, browser}) => {
+      const releaseMusic = server.hold(laterFiles(/^audio\/music\//));
+      const tab = await browser.open();
+      const game = await Game.open(tab, server.address);
+      assert.equal(await hasFile(game, 'audio/music/village.ogg'), false);
+      assert.ok(siteListing().later.some(([name]) => name.startsWith('art/')), 'some art comes behind play');
+
+      // A raid, by touch, across screens whose art comes meanwhile.
+      await tapWhenDrawn(game, 'BoatSlot0/RaidBtn');
+      await tapWhenDrawn(game, 'World_0/SelectBtn');
+      assert.equal((await game.screen()).panel, 'SelectCrew');
+      await tapWhenDrawn(game, 'Grid/Slot0/SlotBtn');
+      await tapWhenDrawn(game, 'PanelButton');
+      assert.equal(boat(await game.state()).systemState, 'Started');
+      assert.equal(await hasFile(game, 'audio/music/village.ogg'), false, 'the music had not come');
+
+      releaseMusic();
+      await game.waitFor(() => hasFile(game, 'audio/music/village.ogg'), 'the music', 120);
+      // The offline copy is made once the page has it all, from what the browser already holds.
+      await game.waitFor(
+        () => game.evaluate(async () => !!(await navigator.serviceWorker.getRegistration())?.active),
+        'the offline copy',
+        120,
+      );
+      assert.deepEqual(askedTwice(server.requests), []);
+    }));
+
+test('a screen whose art has not come waits on the game\'s load screen, then draws whole', {timeout: 5 * kMinutes}, () =>
+  withServer({}, async ({server, browser}) => {
+    const releaseArt = server.hold(laterFiles(/^art\//));
+    const tab = await browser.open();
+    const game = await Game.open(tab, server.address);
+    await untilDrawnWhole(game, 10);
+
+    await game.tap('BoatSlot0/RaidBtn', 1);
+    await game.frames(3);
+    assert.equal((await game.send('art')).waiting, true, 'the map waits for its art');
+    assert.ok((await game.send('sprites')).sprites.includes('logo'), 'the load screen covers it');
+    assert.equal(await game.canSee('World_0/SelectBtn'), false, 'nothing under it can be pressed');
+    await tab.page.screenshot({path: path.join(shotFolder(), 'waiting-for-art.png')});
+
+    releaseArt();
+    await untilDrawnWhole(game, 60);
+    assert.equal((await game.send('art')).all_pages, true);
+    await game.wait(1);
+    await game.frames(30);
+    assert.ok(await game.canSee('World_0/SelectBtn'), 'the map shows once its art has come');
+    assert.equal((await game.send('sprites')).sprites.includes('logo'), false, 'the load screen is gone');
+    await tab.page.screenshot({path: path.join(shotFolder(), 'art-come.png')});
+  }));
+
+/// The test site made anew from its parts into a folder of its own, with `change` applied to a copy of the parts.
+function makeSite(folder, change = () => {}) {
+  const built = path.join(testSite(), '..');
+  const parts = fs.mkdtempSync(path.join(os.tmpdir(), 'brinewick-parts-'));
+  try {
+    fs.cpSync(path.join(built, 'test-site-parts'), parts, {recursive: true});
+    change(parts);
+    execFileSync('cmake', [`-DPARTS=${parts}`, `-DCONTENT=${path.join(built, 'web-content')}`, `-DSITE=${folder}`,
+      `-DWORKER=${path.join(kRoot, 'web/sw.js')}`, '-P', path.join(kRoot, 'cmake/stamp_site.cmake')]);
+  } finally {
+    fs.rmSync(parts, {recursive: true, force: true});
+  }
+}
+
+test('a new build of the game reaches the player at the next start after it is served', {timeout: 5 * kMinutes}, () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'brinewick-site-'));
+  makeSite(folder);
+  const code = () => JSON.parse(/window\.brinewickSite = (.*?);<\/script>/.exec(
+    fs.readFileSync(path.join(folder, 'index.html'), 'utf8'))[1]).code;
+  const first = code();
+  return withFolder(folder, async ({server, browser}) => {
+    const tab = await browser.open();
+    let game = await Game.open(tab, server.address);
+    await game.waitFor(() => game.evaluate(() => navigator.serviceWorker.controller !== null), 'the offline copy', 60);
+    const played = () => game.evaluate(() => window.brinewickSite.code);
+    assert.equal(await played(), first);
+
+    // The game's own code changes, as in any new build.
+    makeSite(folder, (parts) => fs.appendFileSync(path.join(parts, 'brinewick.js'), '\n// The next build.\n'));
+    assert.notEqual(code(), first);
+    // This start plays the build it has, and fetches the new one behind play once it has drawn its first frame.
+    game = await Game.open(tab, server.address);
+    assert.equal(await played(), first, 'the build being played stays under the player');
+    await game.waitFor(
+      () => game.evaluate(async () => !!(await navigator.serviceWorker.getRegistration())?.waiting),
+      'the new build to be fetched',
+      60,
+    );
+    // The next start is the new build.
+    game = await Game.open(tab, server.address);
+    assert.equal(await played(), code());
+  }).finally(() => fs.rmSync(folder, {recursive: true, force: true}));
+});
