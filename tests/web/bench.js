@@ -172,8 +172,8 @@ async function measurePhone(figures) {
     figures.phone_first_visit_docks_s = first.docks;
     figures.phone_first_visit_link_mb = server.linkBytes / kMegabyteDecimal;
     await linkAtRest(server, first.tab.page);
-    figures.phone_files_fetched_twice = fetchedTwice(server.requests).length;
-    if (figures.phone_files_fetched_twice) console.log('fetched twice:', fetchedTwice(server.requests).join(' '));
+    figures.phone_files_fetched_twice = fetchedTwice(server.downloads).length;
+    if (figures.phone_files_fetched_twice) console.log('fetched twice:', fetchedTwice(server.downloads).join(' '));
     figures.phone_whole_first_visit_mb = server.linkBytes / kMegabyteDecimal;
     await first.tab.page.close();
     figures.phone_second_visit_docks_s = (await visit()).docks;

@@ -100,7 +100,7 @@ test('a first visit through a slow link reaches the docks and plays on while the
         'the offline copy',
         120,
       );
-      assert.deepEqual(askedTwice(server.requests), []);
+      assert.deepEqual(askedTwice(server.downloads), []);
     }));
 
 test('a screen whose art has not come waits on the game\'s load screen, then draws whole', {timeout: 5 * kMinutes}, () =>

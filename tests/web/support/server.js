@@ -70,6 +70,8 @@ class SiteServer {
     this.compress = compress;
     this.link = link ? new SlowLink(link) : null;
     this.requests = [];
+    /// The addresses whose bytes were sent, once each time: an answer that the browser's copy is still good is none.
+    this.downloads = [];
     /// Answers held back, by the pattern that holds them.
     this.held = [];
     this.sockets = new Set();
@@ -121,6 +123,15 @@ class SiteServer {
     if (!file.startsWith(this.folder + path.sep)) return this.refuse(response, 403);
     fs.stat(file, (error, stats) => {
       if (error || !stats.isFile()) return this.refuse(response, 404);
+      // As static hosts do: the file's time, and no body when the browser's copy is as new.
+      const modified = new Date(Math.floor(stats.mtimeMs / 1000) * 1000);
+      const since = Date.parse(request.headers['if-modified-since'] || '');
+      if (since >= modified.getTime()) {
+        response.writeHead(304, {'Last-Modified': modified.toUTCString(), 'Cache-Control': 'no-cache'});
+        return response.end();
+      }
+      response.setHeader('Last-Modified', modified.toUTCString());
+      if (request.method !== 'HEAD') this.downloads.push(url.pathname);
       if (!this.compress && !this.link) return this.sendFile(request, response, file, stats);
       fs.readFile(file, (failed, bytes) => {
         if (failed) return this.refuse(response, 404);
