@@ -60,6 +60,7 @@ void ItemSlotHandler::ShowGorbFace(bool show) {
 void ItemSlotHandler::SetAsShopPopupIcon(LootType type, int slot) {
   ClearSlot();
   ApplyLayout(kShopLayout);
+  Place(*this, {0, -0.1f});
   ItemSlotBg->sprite = Art().BigSlot;
   ShowItem(Art().GetShopSlotIcon(type, slot), 1);
   if (type == LootType::Gems) {

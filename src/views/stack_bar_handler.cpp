@@ -13,7 +13,7 @@
 namespace brinewick {
 namespace {
 
-constexpr float kLineHeight = 0.3f;
+constexpr float kLineHeight = 0.2f;
 constexpr float kKnobInset = 0.25f;
 constexpr float kButtonGap = 1.37f;
 

@@ -106,7 +106,7 @@ TEST_F(PopupTest, EveryModeShowsTextsThatFitAndDoNotMeet) {
   }
 }
 
-TEST_F(PopupTest, NoticesSpacedOrRaisedByTheirTagsKeepTheirSizeAndTheirPlace) {
+TEST_F(PopupTest, NoticesSpacedOrRaisedByTheirTagsKeepTheirSizeAndStandWhereTheTagsPutThem) {
   const auto openers = Openers();
   const auto open = [&](PopupMode mode) {
     openers[static_cast<std::size_t>(mode) - 1]();
@@ -126,7 +126,8 @@ TEST_F(PopupTest, NoticesSpacedOrRaisedByTheirTagsKeepTheirSizeAndTheirPlace) {
       }
     }
     if (mode == PopupMode::GorbFullBelly || mode == PopupMode::NoFoodToFeed) {
-      EXPECT_NEAR(letters(*popup.TopDescTxt).Centre().y, plainMiddle, 0.3f) << "Raised, and set as much lower.";
+      EXPECT_NEAR(letters(*popup.TopDescTxt).Centre().y, plainMiddle + RiseOf(*popup.TopDescTxt, 2), 0.3f)
+          << "Raised by its tag, on a label that stands where the others do.";
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "support/engine_test.h"
 #include "views/currency_bar.h"
 #include "views/gorb_popup_handler.h"
+#include "views/widgets.h"
 #include "village/boat_slot_handler.h"
 #include "village/input_manager.h"
 #include "village/map/map_panel_handler.h"
@@ -136,10 +137,10 @@ TEST_F(VillageScreenTest, TheDrumServesTheBoatsInTurnAndTheirNotificationsGoToge
   EXPECT_TRUE(Notifications(EventType::RaidCompleted).empty());
 }
 
-TEST_F(VillageScreenTest, AnEmptyBerthOffersABoatAtAPriceInTheMiddleOfItsButton) {
+TEST_F(VillageScreenTest, AnEmptyBerthOffersABoatAtAPriceThatItsTagRaises) {
   const Text& price = *Dock(1).SorcererBtnTxt;
   EXPECT_EQ(price.GetText(), "<voffset=0.58em><size=36><sprite=2></size>25");
-  const float lowered = price.GetNode().Position().y;
+  const float place = price.GetNode().Position().y;
   const auto middle = [&price] {
     const Rect glyphs = price.Layout().reach;
     return price.GetNode().Position().y + (glyphs.min.y + glyphs.max.y) / 2 * price.GetNode().Scale().y;
@@ -148,8 +149,8 @@ TEST_F(VillageScreenTest, AnEmptyBerthOffersABoatAtAPriceInTheMiddleOfItsButton)
 
   BuySecondBoat();
   SendRaid(1);
-  EXPECT_GT(price.GetNode().Position().y, lowered) << "the sorcerer's own prices do not rise";
-  EXPECT_NEAR(middle(), risen, 0.1f) << "either price stands in the middle of the button";
+  EXPECT_FLOAT_EQ(price.GetNode().Position().y, place) << "the label stays where it is";
+  EXPECT_NEAR(risen - middle(), RiseOf(price, 0.58f), 0.1f) << "the price of a boat stands higher by its tag";
 }
 
 TEST_F(VillageScreenTest, TheRaidButtonKeepsItsDistanceFromTheBowOfALongerBoat) {
