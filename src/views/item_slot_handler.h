@@ -100,7 +100,7 @@ class ItemSlotHandler : public Component {
     Vec2 badge;
     float badgeFontSize;
   };
-  static const Layout kGridLayout, kLootLayout, kDayLayout, kChestLayout, kOdinLayout, kShopLayout;
+  static const Layout kGridLayout, kLootLayout, kDayLayout, kChestLayout, kOdinLayout, kOdinClaimedLayout, kShopLayout;
 
   // item_slot_template.cpp
   void AddEmptyLabel();

@@ -25,7 +25,7 @@ ItemSlotHandler& MakeItemSlot(Node& parent, std::string name, int order) {
 }
 
 void ItemSlotHandler::AddEmptyLabel() {
-  slotBgTxt = &AddLabel(GetNode(), "SlotBgTxt", "", {0, 0.1f}, {3, 2}, 2, {.color = palette::kMoss});
+  slotBgTxt = &AddLabel(GetNode(), "SlotBgTxt", "", {0.15f, 0.1f}, {3, 2}, 2, {.color = Art().LightGrayTxt});
 }
 
 void ItemSlotHandler::AddNamePlates() {
