@@ -78,20 +78,24 @@ void CrewSlotHandler::ShowEnergy(float fraction) {
 
 void CrewSlotHandler::OnCrewSlotPressed() {
   if (iAmLocked) {
-    sounds::kButtonClick.Play();
+    ButtonClickSound(true);
     _panelRef->OnLockedBoatSlotSelected();
   } else if (curGorb) {
-    sounds::kSlotClick.Play();
+    SlotClickSound();
     _panelRef->OnCrewSlotSelected(slotNum);
   } else {
-    sounds::kButtonRefused.Play();
+    ButtonClickSound(false);
   }
 }
 
 void CrewSlotHandler::FeedBtnPressed() {
   const bool hungry = curGorb && !IsFull(*curGorb);
-  sounds::ButtonClick(hungry).Play();
+  ButtonClickSound(hungry);
   if (hungry) _panelRef->OnFeedCrewSelected(slotNum, curGorb);
 }
+
+void CrewSlotHandler::ButtonClickSound(bool interactable) { sounds::ButtonClick(interactable).Play(); }
+
+void CrewSlotHandler::SlotClickSound() { sounds::kSlotClick.Play(); }
 
 }  // namespace brinewick

@@ -102,15 +102,17 @@ void ItemSlotHandler::OnSlotPressed() {
   }
   if (_iAmBigSlot) {
     if (!ClaimLootBlobGorbNameTxt->GetText().empty()) ShowGorbFace(!IsShown(*_crewFace));
-    return sounds::kSlotClick.Play();
+    return SlotClickSound();
   }
   const PanelMode mode = ItemPanelBase::curMode;
   const bool inCatalog = mode == PanelMode::GorbCatalog || mode == PanelMode::FoodCatalog;
   ItemPanelBase* panel = ItemPanelBase::Current();
   if (curType == ItemType::None || (locked && inCatalog) || _iAmPopupSlot || !panel) return;
   panel->OnBottomSlotSelected(curIndex, !selected);
-  sounds::kSlotClick.Play();
+  SlotClickSound();
 }
+
+void ItemSlotHandler::SlotClickSound() { sounds::kSlotClick.Play(); }
 
 void ItemSlotHandler::SelectSlotSuccess() {
   selected = !selected;
@@ -182,9 +184,21 @@ void ItemSlotHandler::ShowBadge(std::string_view text) {
   Show(*TopStackBg, true);
   TopStackTxt->style.size = _layout->badgeFontSize;
   TopStackTxt->SetText(text);
+  RebuildTopStackLen();
+}
+
+void ItemSlotHandler::RebuildTopStackLen() {
   const float width = TopStackTxt->Width() + 0.6f;
   TopStackBg->size = {width, kBadgeHeight};
   Place(*TopStackBg, _layout->badge + Vec2{width / 2, 0});
+}
+
+void ItemSlotHandler::SetSmallPopupLayout() {
+  Place(*BarBg, {0.12f, -1.53f});
+  BarBg->size = {2.55f, 0.89f};
+  Place(*BarIcon, {-0.73f, -1.53f});
+  Scale(*BarIcon, 0.8f);
+  Place(*BarTxt, {-0.265f, -1.53f});
 }
 
 void ItemSlotHandler::HideBadge() {
@@ -204,10 +218,22 @@ void ItemSlotHandler::ShowItemName(std::string_view name) {
 }
 
 bool ItemSlotHandler::Reveal(bool sighted) {
-  isHidden = !sighted;
-  Show(*QuestionMarkTxt, isHidden);
-  QuestionMarkTxt->color = Art().LightGrayTxt;
+  sighted ? CheckResetHidden() : SetAsHiddenObject();
   return sighted;
+}
+
+void ItemSlotHandler::SetAsHiddenObject() {
+  isHidden = true;
+  Show(*QuestionMarkTxt, true);
+  QuestionMarkTxt->color = Art().LightGrayTxt;
+  ItemSlot->sprite = nullptr;
+  gorbSpriteHandler->ClearGorb();
+}
+
+void ItemSlotHandler::CheckResetHidden() {
+  isHidden = false;
+  Show(*QuestionMarkTxt, false);
+  QuestionMarkTxt->color = Art().LightGrayTxt;
 }
 
 }  // namespace brinewick
