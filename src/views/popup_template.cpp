@@ -48,23 +48,25 @@ void AddContent(GorbPopupHandler& popup, Node& node) {
 }
 
 void AddButtons(GorbPopupHandler& popup, Node& node) {
-  const auto answer = [&popup](int response) {
-    return Clicking([&popup, response] { popup.OnPlayerConfirm(response); });
+  // Only the close button clicks; the others answer in silence.
+  const auto answer = [&popup](int response) -> ButtonAction {
+    return [&popup, response] { popup.OnPlayerConfirm(response); };
   };
   const auto add = [&](const char* name, ButtonFace face, Vec2 size, int response, Text*& caption) {
     const Button button = AddTextButton(node, name, face, "", {}, size, kButton, answer(response), 42);
     caption = button.caption;
     return button.face;
   };
-  popup.DismissBtn = AddRoundButton(node, "DismissBtn", Glyph::Cross, {}, kButton, answer(PopupResponse::Dismiss)).face;
+  popup.DismissBtn =
+      AddRoundButton(node, "DismissBtn", Glyph::Cross, {}, kButton, Clicking(answer(PopupResponse::Dismiss))).face;
   popup.ManageBtn = add("ManageBtn", ButtonFace::Blue, {6.7f, 2.1f}, PopupResponse::Manage, popup.ManageBtnTxt);
   popup.BuySlotBtn = add("BuySlotBtn", ButtonFace::Yellow, {6.7f, 2.1f}, PopupResponse::BuySlot, popup.BuySlotBtnTxt);
   popup.PayWithGemsBtn =
       add("PayWithGemsBtn", ButtonFace::Yellow, {6.7f, 2.5f}, PopupResponse::PayWithGems, popup.PayWithGemsBtnTxt);
   Place(*popup.PayWithGemsBtn, {4.15f, -5});
 
-  const TwoPriceButton confirm = AddTwoPriceButton(node, "ConfirmBtn", {}, {6.7f, 2.5f}, kButton,
-                                                   Clicking([&popup] { popup.OnConfirmPressed(); }));
+  const TwoPriceButton confirm =
+      AddTwoPriceButton(node, "ConfirmBtn", {}, {6.7f, 2.5f}, kButton, [&popup] { popup.OnConfirmPressed(); });
   popup.ConfirmBtn = confirm.face;
   popup.ConfirmBtnTxt = confirm.caption;
   popup.ConfirmBtnTxtTopRow = confirm.goldRow;

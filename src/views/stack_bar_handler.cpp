@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/sounds.h"
 #include "engine/input/touch.h"
 #include "foundation/utils/log_utils.h"
 #include "views/item_panel_base.h"
@@ -79,7 +78,6 @@ void StackBarHandler::OnSliderDrag(Vec2 worldPoint) {
 
 void StackBarHandler::OnStepPressed(bool plus) {
   if (!_playerPressedButton) return;
-  sounds::kSlotClick.Play();
   const auto pressed = _playerPressedButton;
   pressed(plus);
 }
