@@ -37,7 +37,7 @@ constexpr TutorialStep kSteps[] = {
     {{Raid, 1, 0},  Says{0, 8, Standing},            Hand{{3.2f, 5.2f}, kDown},     RaidButton,    MapOpen},
     {{Raid, 1, 1},  kSilent,                         Hand{{1.28f, -5.4f}, kDown},   TutorialWorld, OneAboard},
     {{Raid, 1, 2},  kSilent,                         Hand{{-0.2f, -14.75f}, kDown}, PanelButton,   BoatAway},
-    {{Raid, 1, 3},  Says{1, 8, Standing},            Hand{{0.55f, -3.7f}, kDown},   Sea,           BoatBack},
+    {{Raid, 1, 3},  Says{1, 8, Standing},            Hand{{8.4f, -2.3f}, kDown},    Sea,           BoatBack},
     {{Raid, 1, 4},  kSilent,                         Hand{{3.2f, 5.2f}, kDown},     RaidButton,    LootOpen},
     {{Raid, 1, 5},  kSilent,                         Hand{{-0.2f, -7.27f}, kDown},  Chest,         ChestOpen},
     {{Raid, 1, 6},  kSilent,                         Hand{{-4.28f, -6.4f}, kDown},  PanelButton,   LootStored},

@@ -27,6 +27,8 @@ class TutorialManager : public TutorialGuide {
   void OnAchievementBtnPressed();
   /// Where the hand points, in world units. None while it is hidden.
   std::optional<Vec2> Fingertip() const;
+  /// The elder leans in as a big head, or stands small beside his words.
+  void SetElderBigHead(bool set);
 
   TutorialState tutorialState{TutorialType::None};
 
@@ -40,8 +42,8 @@ class TutorialManager : public TutorialGuide {
   void LateUpdate() override;
   void SetNextStep();
   void Finish();
-  /// What the current step claims, or null.
-  AchievementPtr StepAchievement() const;
+  /// Finds what the current step claims, or null.
+  void UpdateTmpAchievementRef();
 
   // presentation.cpp
   void UpdateState();
@@ -58,6 +60,7 @@ class TutorialManager : public TutorialGuide {
   MenuManager* _menuManagerRef = nullptr;
   CurSortedElements _curSortedElements;
   bool _showsNotice = false;
+  AchievementPtr _tmpAchievementitem;
 };
 
 /// A tutorial that waits for its beginning, which it may be given once the village screen has started.

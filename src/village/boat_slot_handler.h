@@ -47,6 +47,10 @@ class BoatSlotHandler : public Component {
 
  private:
   // boat_slot_handler.cpp
+  // The buttons only say which of them was pressed, and on which slot.
+  void OnRaidBtnPressed();
+  void OnEditBtnPressed();
+  void OnSorcererBtnPressed();
   void ShowBuyLayout();
   void ShowIdleLayout(std::string_view raidCaption);
   void ShowRaidingLayout(bool showBoatDeparture);

@@ -310,11 +310,11 @@ TEST_F(VillageScreenTest, ASlotNumberThatIsNotThereNamesNothing) {
 
 TEST_F(VillageScreenTest, ATapOnADockedBoatIsATapOnItsRaidButton) {
   const auto hull = [this](int slot) { return Dock(slot).boatSpriteInstance->BoatGroup->GetCollider(); };
-  // The lower berth is empty, so the drum floats in front of it and has its taps.
   ASSERT_TRUE(hull(0) && hull(1));
   EXPECT_FALSE(hull(1)->IsActiveAndEnabled());
+  // The drum floats beside the lower berth, so that a boat there never takes its taps.
   const Vec2 drum = village->DockTimeRestTapper->GetNode().WorldPosition().XY();
-  ASSERT_TRUE(hull(1)->WorldBounds().Contains(drum));
+  EXPECT_FALSE(hull(1)->WorldBounds().Contains(drum));
 
   Tap(hull(0)->WorldBounds().Centre());
   EXPECT_TRUE(village->IsMapOpen());
