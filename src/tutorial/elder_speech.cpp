@@ -43,7 +43,11 @@ void ElderSpeech::Say(std::string_view words, float y, ElderPose pose) {
   const PoseLook& look = kPoses[static_cast<std::size_t>(pose)];
   const bool isNews = !IsShown(*this) || TxtBubbleTxt->GetText() != words;
   GetNode().SetY(y).SetActive(true);
-  PoseElder(*this, look);
+  if (pose == ElderPose::Aside) {
+    PoseElder(*this, look);
+  } else {
+    SetElderBigHead(pose == ElderPose::BigHead);
+  }
 
   TxtBubbleGroup->SetScale(look.bubble.scale);
   TxtBubbleBg->size = look.bubble.size;

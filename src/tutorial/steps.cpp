@@ -64,7 +64,7 @@ constexpr TutorialStep kSteps[] = {
     {{Raid, 2, 5},  kSilent,                         Hand{{-0.2f, -14.75f}, kDown}, PanelButton,   BoatAway},
     {{Raid, 2, 6},  Says{3, 12.5f, Aside},           Hand{{5.45f, 13.38f}, kSlant}, Bubble,        Tap},
     {{Raid, 2, 7},  Says{4, 12.5f, Aside},           Hand{{5.45f, 13.38f}, kSlant}, Bubble,        Tap},
-    {{Raid, 2, 8},  Says{5, 12.5f, Aside},           Hand{{3.4f, 7.5f}, kDown},    Sorcerer,      BoatBack},
+    {{Raid, 2, 8},  Says{5, 12.5f, Aside},           Hand{{3.4f, 7.5f}, kDown},     Sorcerer,      BoatBack},
 };
 // clang-format on
 

@@ -6,7 +6,6 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "foundation/gestures/swipe_manager.h"
-#include "tutorial/elder_speech.h"
 #include "tutorial/hand_pointer.h"
 #include "village/menu_manager.h"
 #include "village/trap_slot_handler.h"
@@ -113,7 +112,5 @@ void TutorialManager::UpdateTmpAchievementRef() {
     }
   }
 }
-
-void TutorialManager::SetElderBigHead(bool set) { TutoSlotGroup->SetElderBigHead(set); }
 
 }  // namespace brinewick

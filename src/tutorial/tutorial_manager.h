@@ -27,8 +27,6 @@ class TutorialManager : public TutorialGuide {
   void OnAchievementBtnPressed();
   /// Where the hand points, in world units. None while it is hidden.
   std::optional<Vec2> Fingertip() const;
-  /// The elder leans in as a big head, or stands small beside his words.
-  void SetElderBigHead(bool set);
 
   TutorialState tutorialState{TutorialType::None};
 

@@ -2,8 +2,7 @@
 
 namespace brinewick::contest_words {
 
-// The drinking contest's panels carry their own words, as they were drawn; they are not looked up by key, and no
-// player text is ever read as a format.
+// The drinking contest's panels carry their own words, written on them as they were drawn, not looked up by key.
 inline constexpr const char* kPauseTitle = "PAUSED";
 inline constexpr const char* kHowToPlay = "HOW TO PLAY";
 inline constexpr const char* kRetry = "AGAIN!";

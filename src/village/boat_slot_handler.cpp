@@ -59,7 +59,7 @@ void BoatSlotHandler::SetBoatSlotMode(bool showBoatDeparture) {
     case SystemState::Started: return ShowRaidingLayout(showBoatDeparture);
     case SystemState::Completed:
     case SystemState::PendingLootClaim: return ShowIdleLayout(UiText("Generic", "ClaimBtn"));
-    default: ShowIdleLayout(UiText("Village", "Docks", "RaidBtn")); BoatWaveSkirt->SetActive(false);
+    default: return ShowRaidLayout();
   }
 }
 
@@ -79,6 +79,11 @@ void BoatSlotHandler::ShowIdleLayout(std::string_view raidCaption) {
   Show(*EditBtn, true);
   AnimSorcererBtn(false);
   if (std::exchange(_away, false)) SailHome();
+}
+
+void BoatSlotHandler::ShowRaidLayout() {
+  ShowIdleLayout(UiText("Village", "Docks", "RaidBtn"));
+  BoatWaveSkirt->SetActive(false);
 }
 
 void BoatSlotHandler::ShowRaidingLayout(bool showBoatDeparture) {

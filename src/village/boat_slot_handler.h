@@ -53,6 +53,8 @@ class BoatSlotHandler : public Component {
   void OnSorcererBtnPressed();
   void ShowBuyLayout();
   void ShowIdleLayout(std::string_view raidCaption);
+  /// Ready to sail: the idle layout, without the wave skirt.
+  void ShowRaidLayout();
   void ShowRaidingLayout(bool showBoatDeparture);
   void SailHome();
   void AnimSorcererBtn(bool animIn);
