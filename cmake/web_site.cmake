@@ -3,7 +3,7 @@
 # The content is baked by the native build's tools (scripts/build web builds its target `content` first).
 set(BRINEWICK_BAKED_CONTENT ${PROJECT_SOURCE_DIR}/build/release/share/games/brinewick
     CACHE PATH "The baked content to put in the site")
-set(library ${PROJECT_SOURCE_DIR}/src/engine/platform/page_library.js)
+set(library ${PROJECT_SOURCE_DIR}/src/engine/platform/web/page_library.js)
 # What the linker and the page make, before the files take their hashes into their names.
 set(BRINEWICK_SITE_PARTS ${PROJECT_BINARY_DIR}/site-parts CACHE INTERNAL "")
 set(BRINEWICK_SITE_DIR ${PROJECT_BINARY_DIR}/site CACHE INTERNAL "")
