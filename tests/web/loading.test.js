@@ -63,8 +63,16 @@ async function untilDrawnWhole(game, seconds = 120) {
   );
 }
 
+/// Once the art has come and the load screen has lifted from the button.
 async function tapWhenDrawn(game, name) {
-  await untilDrawnWhole(game);
+  await game.waitFor(
+    async () => {
+      await game.frames(2);
+      return !(await game.send('art')).waiting && (await game.canSee(name));
+    },
+    name,
+    120,
+  );
   await game.tap(name, 1);
 }
 

@@ -8,8 +8,8 @@
 #include "engine/engine.h"
 #include "engine/render/artwork.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "playtest/state/button_name.h"
 

@@ -1,5 +1,5 @@
-#include "compact_png.h"
 #include "font_bake.h"
+#include "compact_png.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
