@@ -1,5 +1,4 @@
 #include "font_bake.h"
-#include "compact_png.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -11,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "compact_png.h"
 #include "engine/math.h"
 #include "engine/render/image.h"
 #include "engine/render/page_layout.h"
