@@ -45,7 +45,7 @@ void AudioSource::PlayOneShot(AudioClip clip, float volumeScale) {
   if (!clip) return;
   Playback playback{.volumeScale = volumeScale};
   Begin(playback, clip);
-  _oneShots.push_back(playback);
+  if (playback.data) _oneShots.push_back(playback);
 }
 
 void AudioSource::Stop() {
@@ -70,6 +70,11 @@ void AudioSource::Activate() {
 
 void AudioSource::Begin(Playback& playback, AudioClip clip) {
   playback.data = &_device._clips.Find(clip);
+  // A sound whose file has not come is silent, never late: an effect is not heard at all, a loop begins once it is.
+  if (playback.data->late && !(_loop && &playback == &_main)) {
+    playback = {};
+    return;
+  }
   Activate();
   Sound(playback);
 }
@@ -107,7 +112,7 @@ void AudioSource::Advance(Playback& playback, double seconds) {
   }
   const Mixer::Settings settings = SettingsOf(playback);
   if (settings.held) return;
-  // A sound whose file has not come is silent, never late: an effect ends unheard, and a loop begins once it is there.
+  // As when it began: a loop waits for its file, anything else ends unheard.
   if (playback.data->late) {
     if (!settings.loop) End(playback);
     return;

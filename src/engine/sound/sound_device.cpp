@@ -30,14 +30,18 @@ SoundDevice::SoundDevice(SoundOutput output, const std::filesystem::path& clipDi
       _lateClips(_clips.Late()) {
   _groupVolumes.fill(1);
   if (!_mixer || _isLoopback) return;
-  // In slices of a quarter of a second of sound, which take a millisecond or two, so that a long tune does not hold up
-  // a frame where the decoding shares the main thread.
-  constexpr int kSliceFrames = kSampleRate / 4;
   // Only the effects: the music and the ambience are decoded as they play, and would hold tens of megabytes here.
   std::vector<ClipData*> held = _clips.ShortestFirst();
   std::erase_if(held, [](const ClipData* clip) { return clip->Streamed() || clip->late; });
-  _decoder = std::make_unique<BackgroundJob>([mixer = _mixer.get(), clips = std::move(held), next = std::size_t{0},
-                                              decoder = std::shared_ptr<VorbisDecoder>()]() mutable {
+  _decoder = Decode(std::move(held));
+}
+
+std::unique_ptr<BackgroundJob> SoundDevice::Decode(std::vector<ClipData*> clips) {
+  // In slices of a quarter of a second of sound, which take a millisecond or two, so that a long tune does not hold up
+  // a frame where the decoding shares the main thread.
+  constexpr int kSliceFrames = kSampleRate / 4;
+  return std::make_unique<BackgroundJob>([mixer = _mixer.get(), clips = std::move(clips), next = std::size_t{0},
+                                          decoder = std::shared_ptr<VorbisDecoder>()]() mutable {
     if (next == clips.size()) return false;
     if (!decoder) decoder = std::make_shared<VorbisDecoder>(clips[next]->file);
     if (decoder->Decode(kSliceFrames)) return true;
@@ -98,8 +102,8 @@ void SoundDevice::LookForLateClips() {
   _lateClips.erase(come);
   clip.length = ReadVorbisLength(clip.file);
   clip.late = false;
-  // One at a time: an effect takes a few milliseconds.
-  if (_mixer && !_isLoopback) clip.DecodeInto(*_mixer);
+  // Away from the frames, as the effects that were there from the start.
+  if (_mixer && !_isLoopback && !clip.Streamed()) _lateDecoders.push_back(Decode({&clip}));
   _framesToLook = 1;
 }
 

@@ -46,8 +46,10 @@ class SoundDevice {
 
   void Render(double seconds);
   void RefreshSources();
-  /// Now and then, whether the file of a clip still to come is there; an effect that has come is decoded at once.
+  /// Now and then, whether the file of a clip still to come is there; an effect that has come is then decoded.
   void LookForLateClips();
+  /// Decodes the effects into the mixer's buffers, a slice at a time.
+  std::unique_ptr<BackgroundJob> Decode(std::vector<ClipData*> clips);
   /// None while the clip cannot be heard.
   BufferId BufferOf(ClipData& clip);
 
@@ -62,8 +64,9 @@ class SoundDevice {
   double _samplesOwed = 0;
   std::vector<ClipData*> _lateClips;
   int _framesToLook = 0;
-  // Last, so that it has stopped before the clips and the mixer go.
+  // Last, so that they have stopped before the clips and the mixer go.
   std::unique_ptr<BackgroundJob> _decoder;
+  std::vector<std::unique_ptr<BackgroundJob>> _lateDecoders;
 };
 
 }  // namespace brinewick
