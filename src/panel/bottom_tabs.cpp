@@ -85,7 +85,6 @@ void GorbPanelHandler::UpdateBottomCarouselTabs() {
   const int count = static_cast<int>(foodTabsCarousel.size());
   ShowArrow(bottomTabs[kLeftArrow - 1], 180);
   ShowArrow(bottomTabs[kRightArrow - 1], 0);
-  if (count < kFoodTabs) bottomTabs.front().icon->color = bottomTabs.back().icon->color = kWhite.WithAlpha(0.3f);
   for (int tab = kFirstFoodTab; tab < kFirstFoodTab + std::min(count, kFoodTabs); ++tab) {
     const FoodType type = foodTabsCarousel[BoundTabIndex(curTabIndex + tab - curFoodTab)];
     const bool selected = tab == curFoodTab;

@@ -68,10 +68,15 @@ void GorbPanelHandler::SeatGorb(const GorbPtr& gorb, bool seated) {
   if (seated && !refused) host.CheckTutorialStep();
 }
 
-// A tap on a seat empties it whichever page of the grid is shown, so that no seat ever refuses a tap.
+// A tap on a seat lets its Gorb go through his slot of the grid, and only while the page shown holds it.
 void GorbPanelHandler::OnCrewSlotSelected(int seat) {
   const GorbPtr gorb = crewSlots.at(seat)->curGorb;
-  if (curMode == PanelMode::SelectCrew && gorb) SeatGorb(gorb, false);
+  if (curMode != PanelMode::SelectCrew || !gorb) return;
+  const int first = curBottomPageIndex * itemsPerPage;
+  for (int key = 0; key < itemsPerPage && first + key < std::ssize(_gridItems); ++key) {
+    const auto* listed = std::get_if<GorbPtr>(&_gridItems[first + key]);
+    if (listed && (*listed)->UniqueID == gorb->UniqueID) return OnBottomSlotSelected(key, false);
+  }
 }
 
 void GorbPanelHandler::OnLockedBoatSlotSelected() {

@@ -26,7 +26,11 @@ void GorbPanelHandler::ShowEditor(bool forSale) {
 }
 
 void GorbPanelHandler::OnStorageAndMarketSwapBtnPressed() {
-  if (DressedItem()) ShowEditor(!showingMarketCosmeticsInStorage);
+  if (DressedItem()) {
+    ShowEditor(!showingMarketCosmeticsInStorage);
+    const int gems = showingMarketCosmeticsInStorage ? editCosmeticHandler->curTotalGemsVal : -1;
+    UpdateTwoCurrenciesBottomBtnTxt(gems, 0);
+  }
   ButtonClickSound(true);
 }
 

@@ -12,6 +12,7 @@ constexpr float kColumnStep = 3.96f, kSeatY = 1.3f;
 constexpr std::array kRows{2.25f, -1.91f, -6.08f};
 /// Texts keep within this distance of the panel's middle.
 constexpr float kInnerHalfWidth = 9.6f, kWidestTitle = 12;
+constexpr float kUnderlineHeight = 0.25f;
 
 /// The tabs of the house and of the quests share one banner.
 PanelMode TitleMode(PanelMode mode) {
@@ -73,12 +74,14 @@ void GorbPanelHandler::ClearTopArea() {
   ClearTopSprite();
 }
 
-void GorbPanelHandler::SetTopTitle(std::string_view text, Vec2 at, Color color, float underlineWidth) {
+void GorbPanelHandler::SetTopTitle(std::string_view text, Vec2 at, Color color, float underlineWidth, float size) {
   topAreaTitle->SetText(text).Tinted(color);
+  // A size, once set, stays for the modes that set none.
+  if (size > 0) topAreaTitle->style.size = size;
   topAreaTitle->style.box.x = std::min(2 * (kInnerHalfWidth - std::abs(at.x)), kWidestTitle);
   Place(*topAreaTitle, at);
   Show(*topAreaTxtUnderline, underlineWidth > 0);
-  if (underlineWidth > 0) topAreaTxtUnderline->size.x = underlineWidth;
+  if (underlineWidth > 0) topAreaTxtUnderline->size = {underlineWidth, kUnderlineHeight};
 }
 
 void GorbPanelHandler::SetLayoutItems(ItemType items, bool resetPageIndex, bool onlyUpdateSlots) {
@@ -95,7 +98,7 @@ void GorbPanelHandler::SetLayoutItems(ItemType items, bool resetPageIndex, bool 
   const bool tabbed = BottomAreaTabsGroup->IsActive();
   Show(*bottomLineDivisor, tabbed);
   bottomAreaBg->sprite = tabbed ? Art().SmallWhiteSquareSlicedTopPivot : Art().GorbPanelBottomBg;
-  bottomAreaBg->size.y = tabbed ? 16.2f : 16.6f;
+  bottomAreaBg->size.y = tabbed ? 15.9f : 16.6f;
   Place(*bottomAreaBg, {0, tabbed ? 6.24f : 6.64f});
 }
 

@@ -46,6 +46,8 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   static constexpr int kColumns = 5;
   static constexpr Vec2 kTopAreaOrigin{0, 7.7f}, kBottomAreaOrigin{0, -5.4f};
   static constexpr Vec2 kBottomBtnHome{0, -18.33f}, kBottomBtnSize{6.8f, 2.5f};
+  /// The underline of a title still empty, and of one that names an item.
+  static constexpr float kShortUnderline = 1.88f, kNamedUnderline = 4.34f;
   /// Where a swipe turns the page.
   static constexpr Vec2 bottomColliderSize{20, 16}, bottomColliderOffset{0, -8};
   using SlotPage = std::array<ItemSlotHandler*, itemsPerPage>;
@@ -209,7 +211,10 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   std::vector<SpriteRenderer*> braids;
   Node* BottomWaveOrnamentsGroup = nullptr;
   Node* TopWaveOrnamentsGroup = nullptr;
+  Node* TopPanelTabsGroup = nullptr;
   std::array<WideTab, 3> topPanelTabs;
+  SpriteRenderer* TopTabLeftSeparator = nullptr;
+  SpriteRenderer* TopTabRightSeparator = nullptr;
 
   // The top area.
   Node* topArea = nullptr;
@@ -286,7 +291,8 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   void BeginOverlayMode(PanelMode mode);
   void HideScreens();
   void ClearTopArea();
-  void SetTopTitle(std::string_view text, Vec2 at, Color color, float underlineWidth = 0);
+  /// No underline without a width, and the size of the type kept without a size.
+  void SetTopTitle(std::string_view text, Vec2 at, Color color, float underlineWidth = 0, float size = 0);
   void SetSwapBtn();
   void SetBraidOrnaments(float length, float groupYpos);
 
@@ -297,7 +303,8 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   // top_area.cpp
   void ShowGorbView(Vec2 at);
   void ShowHint(std::string_view text, float y);
-  void ShowUnsighted(std::string_view name);
+  /// The "?" of an item not yet sighted, with its name.
+  void ShowUnsighted(std::string_view name, bool inCatalog);
   void ShowItemName(std::string_view name);
   void ShowTitleName(std::string_view name);
   void ShowEditableNameField(std::shared_ptr<UniqueItem> item, Vec2 at, float width);
@@ -334,13 +341,16 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   std::vector<GridItem> ListFoods() const;
   std::vector<GridItem> ListCosmetics() const;
   bool IsListed(const Gorb& gorb) const;
-  /// The places of the storage that is shown, taken or free; 0 when the grid is no storage.
+  /// The places of the storage that is shown that its pages count; 0 when the grid is no storage.
   int CountStorageSpaces() const;
 
   // grid_slots.cpp
   void FillGrid();
   /// How many items the pages of the grid make room for.
-  int CountPageItems(int spaces) const;
+  int CountPageItems() const;
+  /// How many of the slots that `page` leaves empty are storage spaces.
+  int MarkedSpaces(int page, int placed) const;
+  void PlaceBuySpaceBtn();
   void ShowEmptyGrid();
   void FillPage(const SlotPage& slots, int page);
   /// `shown` is false for the two pages beside the one shown, which are there to slide in.
@@ -394,6 +404,9 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   bool TryBuyPromo(const PromoPtr& promo, const std::function<bool()>& buy);
   void BuyPromoGorb(const PromoPtr& promo, const GorbPtr& gorb);
   void BuyPromoFood(const PromoPtr& promo, const FoodPtr& food);
+  /// Ask, a frame after the purchase that found no room, what to do about the room.
+  Routine DelayedNoFoodSpacePopupCall(FoodPtr f);
+  Routine DelayedNoGorbSpacePopupCall(GorbPtr f);
 
   ItemType _curItemType = ItemType::None;
   /// Everything that the grid lists, on all its pages.

@@ -12,7 +12,6 @@ void GorbPanelHandler::UpdateMaxPage(int items) {
   curBottomPageIndex = std::min(curBottomPageIndex, curMaxPageIndex);
   const bool paged = curMaxPageIndex > 0;
   host.Swipes().SetTransformToMove(paged ? BottomSlotsGroupsParent : nullptr, bottomColliderSize, bottomColliderOffset);
-  pageButtons->SetActive(paged);
   Log::Info("cur max page: {} for total items: {}", curMaxPageIndex, items);
   GorbTools::AddCarouselDotToParent(curMaxPageIndex + 1, 0, *BottomCarouselDotsGroup, _dots, {.order = 3}, 0);
   UpdateDotColors();

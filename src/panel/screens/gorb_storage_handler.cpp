@@ -57,7 +57,7 @@ void GorbStorageHandler::ShowGorb(const GorbObjectVariant& variant) {
     line.SetRecipeSlot(++slots, Art().GetFoodTypeIcon(type), std::to_string(amount));
   }
   line.UpdateSlotPositions(slots);
-  Place(line, {0, details::kFactsY});
+  Place(line, {0, 2.66f});
 }
 
 void GorbStorageHandler::ClearGorb(bool preserveRefs) {
@@ -76,7 +76,7 @@ void GorbStorageHandler::ClearGorb(bool preserveRefs) {
   RecipeOnTopTxt->color = Art().MediumGrayTxt;
   Show(*RecipeOnTopTxt, inCatalog);
   Show(*SellBtn.face, false);
-  SpiralsOrnament->SetY(inCatalog ? details::kFactsY : kHouseSpiralsY).SetActive(true);
+  SpiralsOrnament->SetPosition({details::kSpiralsX, inCatalog ? 2.21f : kHouseSpiralsY}).SetActive(true);
   _panel->recipeSlotsHandler->ClearAllSlots();
 }
 
