@@ -44,8 +44,8 @@ void BuildFrame(Panel& panel, Node& root) {
   panel.panelTitleHandler = &MakePanelTitle(root);
   panel.panelTitleHandler->SetSortOrder(6);
 
-  // The tops of the tabs meet the top of the paper.
-  Node& tabs = *(panel.TopPanelTabsGroup = &root.AddChild("PanelTabs", {0, 15.2f}));
+  // The tabs stand a little proud of the paper, and leave the room under them to the top area's title.
+  Node& tabs = *(panel.TopPanelTabsGroup = &root.AddChild("PanelTabs", {0, 15.5f}));
   for (const bool left : {true, false}) {
     SpriteRenderer& line = AddPill(tabs, left ? "LeftSeparator" : "RightSeparator", {left ? -3.54f : 3.54f, -0.1f},
                                    {0.14f, 1.9f}, 3, palette::kInk.WithAlpha(0.12f));

@@ -32,6 +32,8 @@ class MarketHandler : public Component {
 
   void SetRefreshContdown();
   void CountdownTick();
+  /// The seconds left before the offers are rolled again, as shown.
+  std::int64_t secsToRefresh = 0;
   void ShowCosmetic(const CosmeticObject& cosmetic);
   void ShowFood(const FoodObject& food);
   void ShowGorb(const Gorb& gorb);
