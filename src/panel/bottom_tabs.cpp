@@ -90,6 +90,20 @@ void GorbPanelHandler::UpdateBottomCarouselTabs() {
     const bool selected = tab == curFoodTab;
     ShowTab(bottomTabs[tab - 1], selected ? Art().GetFoodTabOnIcon(type) : Art().GetFoodTabOffIcon(type), selected);
   }
+  ChangeBottomTabBgs(curFoodTab);
+}
+
+void GorbPanelHandler::ChangeBottomTabBgs(int tab) {
+  constexpr Vec2 kBottomTabDefSize{2.95f, 2.1f};
+  for (int number = 1; const IconTab& bottomTab : bottomTabs) {
+    const bool selected = number++ == tab;
+    bottomTab.bg->sorting.order = selected ? 6 : 4;
+    bottomTab.icon->sorting.order = selected ? 7 : 5;
+    if (!selected) continue;
+    bottomTab.bg->sprite = Art().MenuTabOn;
+    const bool end = tab == kLeftArrow || tab == kRightArrow;
+    if (end && bottomTab.bg->size.x < 2.9f) bottomTab.bg->size = kBottomTabDefSize;
+  }
 }
 
 const Sprite* GorbPanelHandler::CosmeticTabIcon(CosmeticType type, bool selected) {
@@ -108,6 +122,7 @@ void GorbPanelHandler::SetCosmeticTabs() {
     const bool selected = type == static_cast<int>(curCosmeticTab);
     ShowTab(bottomTabs[type - first], CosmeticTabIcon(static_cast<CosmeticType>(type), selected), selected);
   }
+  ChangeBottomTabBgs(static_cast<int>(curCosmeticTab) - first + 1);
 }
 
 void GorbPanelHandler::OnBottomTabPressed(int tab) {

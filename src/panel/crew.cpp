@@ -3,6 +3,7 @@
 #include "text/localization_manager.h"
 #include "views/crew_slot_handler.h"
 #include "views/gorb_popup_handler.h"
+#include "views/item_slot_handler.h"
 
 namespace brinewick {
 
@@ -20,8 +21,21 @@ void GorbPanelHandler::ShowCrew() {
 
 void GorbPanelHandler::ShowCrewReadiness() {
   SetBottomBtnReady(!curBoatRef->gorbsAboard.empty());
-  boatFullBanner->SetActive(IsBoatFull());
-  bottomAreaTitle->SetText(IsBoatFull() ? UiText("Raid", "FullBoatAlert") : UiText("Generic", "InstructionEquip"));
+  CheckBoatFull(false);
+}
+
+// A full boat dims the Gorbs that are left ashore, and says so over the grid.
+void GorbPanelHandler::CheckBoatFull(bool fromClearTopArea) {
+  if (curMode == PanelMode::SelectCrew && curBoatRef && IsBoatFull() && !fromClearTopArea) {
+    if (std::exchange(_slotsDimmed, true)) return;
+    boatFullBanner->SetActive(true);
+    bottomAreaTitle->SetText(UiText("Raid", "FullBoatAlert"));
+    return MarkSelection();
+  }
+  if (!std::exchange(_slotsDimmed, false) && !fromClearTopArea) return;
+  boatFullBanner->SetActive(false);
+  if (!fromClearTopArea) bottomAreaTitle->SetText(UiText("Generic", "InstructionEquip"));
+  for (ItemSlotHandler* slot : bottomSlotsCurPage) slot->SetDimmedSlot(false);
 }
 
 // A Gorb takes the first free seat, and one who leaves leaves his seat empty: the others keep theirs. The crew list

@@ -44,6 +44,13 @@ void GorbPanelHandler::ChooseCosmetic(const CosmeticObject& cosmetic, bool wante
   UpdateCosmeticsOnPanel();
 }
 
+void GorbPanelHandler::SelectBuyableCosmetic(int index, bool willAdd) {
+  const int listed = curBottomPageIndex * itemsPerPage + index;
+  if (listed >= std::ssize(_gridItems)) return;
+  const auto* cosmetic = std::get_if<const CosmeticObject*>(&_gridItems[listed]);
+  if (cosmetic && IsBuyingCosmetics()) ChooseCosmetic(**cosmetic, willAdd);
+}
+
 void GorbPanelHandler::DeselectCosmeticFromTopSlot(SKU cosmetic) {
   if (const CosmeticObject* worn = Catalogue::FindCosmetic(cosmetic)) ChooseCosmetic(*worn, false);
 }

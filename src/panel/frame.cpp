@@ -1,3 +1,4 @@
+#include "foundation/gestures/swipe_manager.h"
 #include "panel/gorb_panel_handler.h"
 #include "panel/screens.h"
 #include "text/localization_manager.h"
@@ -36,7 +37,9 @@ void GorbPanelHandler::BeginMode(PanelMode mode) {
   _catalogPick.reset();
   panelTitleHandler->SetPanel(TitleMode(mode));
   ClearTopArea();
-  for (Node* ornament : {braidsGroup, BottomWaveOrnamentsGroup, TopWaveOrnamentsGroup}) ornament->SetActive(false);
+  HideBraidOrnaments();
+  SetBottomWaveOrnaments(false);
+  SetTopWaveOrnaments(false);
 
   UpdateTwoCurrenciesBottomBtnTxt(-1, -1);
   SetBottomBtnCaption("", true);
@@ -47,25 +50,51 @@ void GorbPanelHandler::BeginMode(PanelMode mode) {
 
 void GorbPanelHandler::BeginGridMode(PanelMode mode) {
   BeginMode(mode);
-  topArea->SetActive(true);
-  bottomArea->SetActive(true);
-  boatFullBanner->SetActive(false);
+  HideTopAndBottom(false);
+  CheckBoatFull(true);
 }
 
 void GorbPanelHandler::BeginOverlayMode(PanelMode mode) {
   BeginMode(mode);
-  topArea->SetActive(false);
-  bottomArea->SetActive(false);
+  HideTopAndBottom(true);
+}
+
+void GorbPanelHandler::HideTopAndBottom(bool hide) {
+  topArea->SetActive(!hide);
+  bottomArea->SetActive(!hide);
+  if (!hide) return host.Swipes().SetTransformToMove(BottomSlotsGroupsParent, bottomColliderSize, bottomColliderOffset);
+  HideExtraLayouts();
   SetLayoutItems(ItemType::None, true, false);
+  HideBraidOrnaments();
+  SetBottomWaveOrnaments(false);
+  SetTopWaveOrnaments(false);
+  recipeSlotsHandler->ClearAllSlots();
+  bottomAreaTitle->SetText("");
+  topIconBgTxt->SetText("");
+  Show(*topAreaTxtUnderline, false);
+  host.Swipes().SetTransformToMove(nullptr, {}, {});
 }
 
 void GorbPanelHandler::HideScreens() {
-  const std::array<const Component*, 13> screens{
-      foodStorageHandler, gorbStorageHandler,  trapperMainHandler,   trapperManageHandler, feedGorbHandler,
-      marketHandler,      editCosmeticHandler, claimLootHandler,     claimGorbHandler,     shopHandler,
-      optionsHandler,     questHandler,        minigameSelectHandler};
-  for (const Component* screen : screens) Show(*screen, false);
+  const std::array<const Component*, 7> gridScreens{foodStorageHandler,   gorbStorageHandler, trapperMainHandler,
+                                                    trapperManageHandler, feedGorbHandler,    marketHandler,
+                                                    editCosmeticHandler};
+  for (const Component* screen : gridScreens) Show(*screen, false);
+  HideExtraLayouts();
 }
+
+void GorbPanelHandler::HideExtraLayouts() {
+  for (const Component* screen : std::array<const Component*, 6>{claimLootHandler, claimGorbHandler, shopHandler,
+                                                                 optionsHandler, questHandler, minigameSelectHandler}) {
+    Show(*screen, false);
+  }
+}
+
+void GorbPanelHandler::HideBraidOrnaments() { braidsGroup->SetActive(false); }
+
+void GorbPanelHandler::SetBottomWaveOrnaments(bool set) { BottomWaveOrnamentsGroup->SetActive(set); }
+
+void GorbPanelHandler::SetTopWaveOrnaments(bool set) { TopWaveOrnamentsGroup->SetActive(set); }
 
 void GorbPanelHandler::ClearTopArea() {
   TopRaidMode->SetActive(false);

@@ -18,14 +18,71 @@ void GorbPanelHandler::FillGrid() {
   }
   ShowEmptyGrid();
   UpdateMaxPage(CountPageItems());
-
-  const int pages = curMaxPageIndex + 1;
-  FillPage(bottomSlotsCurPage, curBottomPageIndex);
-  if (pages > 1) {
-    FillPage(bottomSlotsNextPage, (curBottomPageIndex + 1) % pages);
-    FillPage(bottomSlotsPrevPage, (curBottomPageIndex + pages - 1) % pages);
-  }
+  FillKind(bottomSlotsCurPage, -1);
+  if (_curItemType != ItemType::MarketList) SetExtraBottomSlotsGroupItems();
   PlaceBuySpaceBtn();
+}
+
+void GorbPanelHandler::FillKind(const SlotPage& slots, int page) {
+  switch (_curItemType) {
+    case ItemType::Gorb: return UpdateGorbsOnSlots(slots, page);
+    case ItemType::Food: return UpdateFoodTypeOnSlots(slots, page);
+    case ItemType::GorbCosmetic:
+    case ItemType::BoatCosmetic: return UpdateCosmeticSlots(slots, page);
+    case ItemType::MarketList: return UpdateMarketPromoSlots();
+    default: ClearAllBottomSlots(&slots);
+  }
+}
+
+void GorbPanelHandler::SetExtraBottomSlotsGroupItems() {
+  if (curMaxPageIndex <= 0) return;
+  FillKind(bottomSlotsNextPage, curBottomPageIndex + 1 > curMaxPageIndex ? 0 : curBottomPageIndex + 1);
+  FillKind(bottomSlotsPrevPage, curBottomPageIndex - 1 < 0 ? curMaxPageIndex : curBottomPageIndex - 1);
+}
+
+void GorbPanelHandler::UpdateGorbsOnSlots(const SlotPage& forSlotsPage, int forPageIndex) {
+  FillPage(forSlotsPage, forPageIndex < 0 ? curBottomPageIndex : forPageIndex);
+  if (&forSlotsPage == &bottomSlotsCurPage && curMode == PanelMode::SelectCrew) CheckBoatFull(false);
+}
+
+void GorbPanelHandler::UpdateFoodTypeOnSlots(const SlotPage& forSlotsPage, int forPageIndex) {
+  FillPage(forSlotsPage, forPageIndex < 0 ? curBottomPageIndex : forPageIndex);
+}
+
+void GorbPanelHandler::UpdateCosmeticSlots(const SlotPage& forSlotsPage, int forPageIndex) {
+  UnselectAllBottomSlots(&forSlotsPage);
+  if (IsBuyingCosmetics()) {
+    SetMarketCosmeticsOnBottomSlots(forSlotsPage, forPageIndex);
+    return;
+  }
+  FillPage(forSlotsPage, forPageIndex < 0 ? curBottomPageIndex : forPageIndex);
+}
+
+int GorbPanelHandler::SetMarketCosmeticsOnBottomSlots(const SlotPage& forSlotsPage, int forPageIndex) {
+  return FillPage(forSlotsPage, forPageIndex < 0 ? curBottomPageIndex : forPageIndex);
+}
+
+void GorbPanelHandler::UpdateMarketPromoSlots() {
+  if (curMode != PanelMode::MarketPromos) return ClearAllBottomSlots(nullptr);
+  FillPage(bottomSlotsCurPage, curBottomPageIndex);
+}
+
+void GorbPanelHandler::ClearAllBottomSlots(const SlotPage* forSlotsPage) {
+  for (ItemSlotHandler* slot : forSlotsPage ? *forSlotsPage : bottomSlotsCurPage)
+    slot->ClearSlot(CosmeticType::None, false);
+}
+
+void GorbPanelHandler::ClearRemainingSlots(int curIndex, int remainingSlots, const SlotPage* forSlotsPage) {
+  Log::Info("Clearing remainig slots from index {} with remining {}", curIndex, remainingSlots);
+  const SlotPage& slots = forSlotsPage ? *forSlotsPage : bottomSlotsCurPage;
+  for (int i = 0; curIndex + i < std::ssize(slots); ++i)
+    slots[curIndex + i]->ClearSlot(CosmeticType::None, i < remainingSlots);
+}
+
+void GorbPanelHandler::UnselectAllBottomSlots(const SlotPage* forSlotsPage) {
+  for (ItemSlotHandler* slot : forSlotsPage ? *forSlotsPage : bottomSlotsCurPage) {
+    if (slot->selected) slot->SelectSlotSuccess();
+  }
 }
 
 void GorbPanelHandler::PlaceBuySpaceBtn() {
@@ -87,7 +144,8 @@ void GorbPanelHandler::ShowEmptyGrid() {
   if (empty) emptyGridIcon->sprite = CosmeticTabIcon(curCosmeticTab, false);
 }
 
-void GorbPanelHandler::FillPage(const SlotPage& slots, int page) {
+int GorbPanelHandler::FillPage(const SlotPage& slots, int page) {
+  ClearAllBottomSlots(&slots);
   const int first = page * itemsPerPage, listed = static_cast<int>(_gridItems.size());
   const bool shown = &slots == &bottomSlotsCurPage;
   const bool ownedFood = _curItemType == ItemType::Food && curMode != PanelMode::FoodCatalog;
@@ -97,7 +155,6 @@ void GorbPanelHandler::FillPage(const SlotPage& slots, int page) {
   const int placed = std::clamp(listed - first, 0, itemsPerPage);
   const int marked = std::max(MarkedSpaces(page, placed), 0);
   for (int index = first; ItemSlotHandler * slot : slots) {
-    slot->ClearSlot(CosmeticType::None, index >= listed && index - first < placed + marked);
     if (index < listed) {
       if (const auto* cosmetic = std::get_if<const CosmeticObject*>(&_gridItems[index]);
           cosmetic && !IsBuyingCosmetics()) {
@@ -108,8 +165,9 @@ void GorbPanelHandler::FillPage(const SlotPage& slots, int page) {
     }
     ++index;
   }
-  Log::Info("Clearing remainig slots from index {} with remining {}", placed, marked);
+  ClearRemainingSlots(placed, marked, &slots);
   if (curMode == PanelMode::GorbStorage) Log::Info("Cur index {} max index: {}", page, curMaxPageIndex);
+  return placed;
 }
 
 void GorbPanelHandler::DrawItem(ItemSlotHandler& slot, const GridItem& item, bool shown) const {

@@ -33,13 +33,15 @@ void GorbPanelHandler::ChangeBottomPage(bool next) {
   curBottomPageIndex = (curBottomPageIndex + (next ? 1 : pages - 1)) % pages;
   Log::Info("changed to page {}, cur max page: {}", curBottomPageIndex, curMaxPageIndex);
   UpdateDotColors();
-  sounds::kPageChange.Play();
+  CarouselPageChangeSound();
   _pageTurn =
       TweenMoveX(*BottomSlotsGroupsParent, (next ? -2 : 2) * PanelHalfSizeX, GorbTools::SecsTotransitionCarousels)
           .WithEase(Ease::OutCubic)
           .OnComplete([this] { OnPageTurned(); })
           .Id();
 }
+
+void GorbPanelHandler::CarouselPageChangeSound() { sounds::kPageChange.Play(); }
 
 void GorbPanelHandler::OnPageTurned() {
   CancelTween(std::exchange(_pageTurn, TweenId::None));

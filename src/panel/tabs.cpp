@@ -151,8 +151,32 @@ void GorbPanelHandler::SetHouseTabs() {
   for (std::size_t k = 0; k < kHouseModes.size(); ++k) {
     const bool selected = kHouseModes[k] == curMode;
     ShowAreaTab(topAreaTabs[k], selected ? on[k] : off[k], selected, false, Art().MenuTabOff);
+    if (selected) ChangeSelectedTopAreaTab(static_cast<int>(k) + 1);
   }
   UpdateFeedGorbTabIcon();
+}
+
+void GorbPanelHandler::ChangeSelectedTopAreaTab(int tab) {
+  const bool recipe = curMode == PanelMode::ManageTrapper;
+  const Sprite* off = recipe ? Art().MenuTabGray : Art().MenuTabOff;
+  const std::array on{Art().GorbHouseViewTab, Art().GorbHouseDressTab, Art().GorbHouseFeedTab};
+  const std::array offIcons{Art().GorbHouseViewTabOff, Art().GorbHouseDressTabOff, Art().GorbHouseFeedTabOff};
+  for (int number = 1; const IconTab& areaTab : topAreaTabs) {
+    const bool selected = number == tab;
+    if (tab >= 1 && tab <= std::ssize(topAreaTabs)) areaTab.bg->sprite = selected ? Art().MenuTabGray : off;
+    // The chosen tab lies over the others, with what it holds.
+    const int order = selected ? 3 : 1;
+    areaTab.bg->sorting.order = order;
+    areaTab.bar.track->sorting.order = order + 1;
+    areaTab.icon->sorting.order = areaTab.bar.fill->sorting.order = order + 2;
+    const auto k = static_cast<std::size_t>(number - 1);
+    if (InHouse() && k < on.size()) areaTab.icon->sprite = selected ? on[k] : offIcons[k];
+    if (recipe && k < foodTabsCarousel.size()) {
+      areaTab.icon->sprite =
+          selected ? Art().GetFoodTabOnIcon(foodTabsCarousel[k]) : Art().GetFoodTabOffIcon(foodTabsCarousel[k]);
+    }
+    ++number;
+  }
 }
 
 void GorbPanelHandler::UpdateFeedGorbTabIcon() {
@@ -176,6 +200,7 @@ void GorbPanelHandler::SetRecipeTabs() {
                 Art().MenuTabGray);
     tab.bar.fill->color = Art().GetFoodBarColor(type);
   }
+  ChangeSelectedTopAreaTab(curTabIndex + 1);
   // The first tab's bar is the recipe manager's to fill, once it has chosen its tab.
   for (std::size_t k = 1; k < std::min(foodTabsCarousel.size(), topAreaTabs.size()); ++k) {
     const FoodType type = foodTabsCarousel[k];
@@ -196,7 +221,8 @@ void GorbPanelHandler::UpdateCurAreaTabBar(FoodType curTab, float normalizedVal)
 
 void GorbPanelHandler::OnTopAreaTabPressed(int tab) {
   if (InHouse()) return OnHouseTabPressed(tab);
-  if (curMode != PanelMode::ManageTrapper || tab > std::ssize(foodTabsCarousel) || tab == curFoodTab) return;
+  if (curMode != PanelMode::ManageTrapper || tab > std::ssize(foodTabsCarousel)) return;
+  if (tab == curFoodTab) return ChangeSelectedTopAreaTab(tab);
   curFoodTab = tab;
   curTabIndex = tab - 1;
   trapperManageHandler->OnTabChanged(CurFoodType());

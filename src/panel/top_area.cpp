@@ -98,7 +98,16 @@ void GorbPanelHandler::ShowUnsighted(std::string_view name, bool inCatalog) {
   ShowItemName(name);
 }
 
-void GorbPanelHandler::ShowItemName(std::string_view name) { Place(topIconTxt->SetText(name), NamePlace()); }
+void GorbPanelHandler::ShowItemName(std::string_view name) {
+  topIconTxt->SetText(name);
+  SetItemNameOnBottom();
+}
+
+void GorbPanelHandler::SetItemNameOnBottom() { Place(*topIconTxt, NamePlace()); }
+
+void GorbPanelHandler::SetItemNameOnTop(float posX, bool centered) {
+  Place(*topIconTxt, centered ? Vec2{0, 6.95f} : Vec2{posX, 5.69f});
+}
 
 void GorbPanelHandler::ShowTitleName(std::string_view name) {
   topAreaTitle->SetText(name).Tinted(Art().MediumGrayTxt);
@@ -150,11 +159,13 @@ void GorbPanelHandler::SetTopSprite(const GorbObject& kind) {
   const std::string name = GorbTools::GorbSkuToLocalizedName(kind.SKUcode);
   if (!Game().IsGorbSighted(kind.gorbRace)) return ShowUnsighted(name, false);
   const bool isModel = curMode == EditGorbTab || curMode == MarketGorbSkins;
-  ShowGorbView({isModel ? kModelX : kItemX, ItemY()});
+  ShowGorbView({curMode == GorbTrapper || curMode == MarketPromos ? kItemX : kModelX, ItemY()});
   gorbSpriteHandler->SetAsGorb(kind);
   // Among the offers the model wearing an outfit is named in the title line.
   if (curMode == MarketPromos) return ShowTitleName(name);
-  if (!isModel) ShowItemName(name);
+  if (isModel) return;
+  topIconTxt->SetText(name);
+  curMode == GorbTrapper ? SetItemNameOnBottom() : SetItemNameOnTop(kModelX, false);
 }
 
 void GorbPanelHandler::SetTopSprite(const GorbObjectVariant& variant) {
@@ -200,6 +211,7 @@ void GorbPanelHandler::SetTopSprite(const CosmeticObject& cosmetic) {
   HideTopSprite();
   Show(*topIcon, true);
   topIcon->sprite = Art().GetCosmeticIcon(cosmetic.SKUcode);
+  SetItemNameOnTop(topIcon->GetNode().Position().x, false);
 }
 
 void GorbPanelHandler::LoopCurGenericSku(bool prev) {

@@ -41,6 +41,7 @@ void FeedGorbHandler::OnEnable() {
   _panel->stackBarRef->UpdateBarPosition(layout.stackBar, layout.stackNumbers, 7.1f);
   _panel->stackBarRef->EnableStackBar([this](float val) { OnPlayerChangedStack(val); },
                                       [this](bool add) { OnStackBtnPressed(add); });
+  if (_panel->curGorbToFeed) UpdateFillWithGemsBtnTxt();
 }
 
 void FeedGorbHandler::OnDisable() {
@@ -61,7 +62,7 @@ void FeedGorbHandler::ClearFeedGorb() {
   FoodSelectedIcon->Tinted(Art().MediumGrayTxt).Scaled(1).sprite = Art().SmallRombus;
   Show(*GemFillBtn.face, true);
   _panel->stackBarRef->ClearStackBar();
-  UpdateGorbEnergyBar();
+  UpdateGorbEneryBar();
 }
 
 void FeedGorbHandler::OnPlayerChangedStack(float normVal) {
@@ -119,16 +120,19 @@ int FeedGorbHandler::ChosenCount() const { return foodPreview.Get(*curFood); }
 void FeedGorbHandler::UpdateCurStackUI() {
   _panel->stackBarRef->SetStackFill(ChosenCount(), EnergyOf(*curFood), curFood->stack);
   _panel->OnBottomStackValChanged(curFood->UniqueID, ChosenCount());
-  UpdateGorbEnergyBar();
+  UpdateGorbEneryBar();
 }
 
-void FeedGorbHandler::UpdateGorbEnergyBar() {
+void FeedGorbHandler::UpdateGorbEneryBar() {
   const int energy = CurGorb().curEnergyPoints;
   const int meal = GorbTools::FoodStacksListToTotalEnergy(foodPreview);
   gauge.SetEnergy(energy, MaxEnergy(), meal);
   _panel->SetBottomBtnCaption(FeedCaption(meal), meal > 0);
+  UpdateFillWithGemsBtnTxt();
+}
 
-  const int price = GorbTools::GetGemsToFillBelly(MaxEnergy() - energy);
+void FeedGorbHandler::UpdateFillWithGemsBtnTxt() {
+  const int price = GorbTools::GetGemsToFillBelly(MaxEnergy() - CurGorb().curEnergyPoints);
   GemFillBtn.caption->SetText(fmt::format("<size=29><sprite=2></size><size=47>{}</size>\n{}", price,
                                           UiText("Raid", "Feed", "FeedPanelFillBtn")));
 }

@@ -32,6 +32,10 @@ void MarketHandler::SetRefreshContdown() {
   CallRepeating(0, 1, [this] { CountdownTick(); });
 }
 
+void MarketHandler::OnApplicationPause(bool paused) {
+  if (!paused && GetNode().IsActiveInHierarchy()) SetRefreshContdown();
+}
+
 void MarketHandler::CountdownTick() {
   --secsToRefresh;
   OfferTimeoutTxt->SetText(GorbTools::SecsToDoubleZeroFormat(secsToRefresh, true));
