@@ -151,6 +151,8 @@ void GorbPanelHandler::SetHouseTabs() {
   for (std::size_t k = 0; k < kHouseModes.size(); ++k) {
     const bool selected = kHouseModes[k] == curMode;
     ShowAreaTab(topAreaTabs[k], selected ? on[k] : off[k], selected, false, Art().MenuTabOff);
+    topAreaTabs[k].bg->size = {2.92f, 2.07f};
+    topAreaTabs[k].bg->GetNode().SetY(4.97f);
     if (selected) ChangeSelectedTopAreaTab(static_cast<int>(k) + 1);
   }
   UpdateFeedGorbTabIcon();
@@ -198,6 +200,8 @@ void GorbPanelHandler::SetRecipeTabs() {
     // The manager's tabs are all grey, and the chosen one is told by its icon.
     ShowAreaTab(tab, selected ? Art().GetFoodTabOnIcon(type) : Art().GetFoodTabOffIcon(type), selected, true,
                 Art().MenuTabGray);
+    tab.bg->size = {2.92f, 2.45f};
+    tab.bg->GetNode().SetY(5.16f);
     tab.bar.fill->color = Art().GetFoodBarColor(type);
   }
   ChangeSelectedTopAreaTab(curTabIndex + 1);
