@@ -11,6 +11,7 @@ void GorbPanelHandler::SetAsRaidSelectMode(Guid boatRef) {
   BeginGridMode(PanelMode::SelectCrew);
   Log::Info("size of boat: {}", curBoatRef->seats);
   SetTopTitle(UiText("Raid", "SelectCrew"), {0, 6.95f}, Art().DarkBlueTxt, 0, 38);
+  bottomAreaTitle->SetText(UiText("Generic", "InstructionEquip"));
   SetBottomBtnCaption(UiText("Raid", "SendBtn"), false);
   SetBraidOrnaments(5.96f, 7.55f);
   TopRaidMode->SetActive(true);
