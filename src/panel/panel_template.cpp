@@ -100,7 +100,8 @@ void BuildNameField(Panel& panel, Node& top) {
 }
 
 void BuildDisplay(Panel& panel, Node& top) {
-  panel.topIconBg = &AddPlate(top, "HintPlate", {}, {6.6f, 6.6f}, 1, palette::kMist.WithAlpha(0.55f));
+  // White, so that the pale "?" of an item not yet sighted stands out on it.
+  panel.topIconBg = &AddPlate(top, "HintPlate", {}, {6.6f, 6.6f}, 1, kWhite.WithAlpha(0.7f));
   panel.topIconBgTxt = &AddLabel(panel.topIconBg->GetNode(), "Hint", "", {}, {5.6f, 7.6f}, 2);
   panel.topIcon = &AddSprite(top, "Item", nullptr, {-5.83f, 0.85f}, 3);
   Scale(*panel.topIcon, 0.82f);
