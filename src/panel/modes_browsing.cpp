@@ -40,6 +40,7 @@ void GorbPanelHandler::SetAsGorbCatalog(bool /*fromTab*/) {
   Show(*gorbStorageHandler, true);
   gorbStorageHandler->ClearGorb(false);
   SetLayoutItems(ItemType::Gorb, true, false);
+  topIconTxt->Tinted(Art().MediumGrayTxt);
 }
 
 void GorbPanelHandler::SetAsFoodCatalog() {

@@ -68,6 +68,7 @@ void GorbPanelHandler::SetAsFeedGorbMode(GorbPtr gorb, bool crewMode, bool after
 void GorbPanelHandler::SetAsGorbTrapper(bool fromManage) {
   BeginGridMode(PanelMode::GorbTrapper);
   SetTopTitle(UiText("Trapper", "Subtitle"), {3.45f, 5.72f}, Art().DarkBlueTxt, 9.2f, 38);
+  topIconTxt->Tinted(Art().MediumGrayTxt);
   Show(*trapperMainHandler, true);
   if (fromManage) {
     trapperMainHandler->ShowCurGorbRecipe();

@@ -31,6 +31,11 @@ void GorbStorageHandler::ShowGorb(const GorbPtr& gorb) {
   if (!gorb) return;
   ClearGorb(true);
   _panel->SetTopSprite(gorb);
+  // The house lays the line out for the recipe, and fills none of it.
+  RecipeSlotsHandler& line = *_panel->recipeSlotsHandler;
+  line.ClearAllSlots();
+  Place(line, {0, -0.88f});
+  line.UpdateSlotPositions(static_cast<int>(curGorbRef->recipe.size()));
   SpiralsOrnament->SetActive(false);
   gauge.group->SetActive(true);
   gauge.SetEnergy(gorb->curEnergyPoints, curGorbRef->maxEnergy);
