@@ -88,7 +88,8 @@ void GorbPanelHandler::UnselectAllBottomSlots(const SlotPage* forSlotsPage) {
 void GorbPanelHandler::PlaceBuySpaceBtn() {
   const bool lastPage = curBottomPageIndex == curMaxPageIndex;
   if (curMode == PanelMode::GorbStorage) {
-    const int placed = std::clamp(std::ssize(_gridItems) - curBottomPageIndex * itemsPerPage, 0L, 15L);
+    const int placed =
+        std::clamp(static_cast<int>(_gridItems.size()) - curBottomPageIndex * itemsPerPage, 0, itemsPerPage);
     BuyStorageSpaceBtn->SetActive(false);
     if (gorbHouseShowInactive && lastPage && placed < itemsPerPage) {
       SetBuySpaceBtn(CountStorageSpaces() - curMaxPageIndex * itemsPerPage);
