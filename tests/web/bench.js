@@ -29,7 +29,7 @@ const kBudgets = {
   longest_frame_ms: 50,
   drawn_frame_to_plain_webgl: 1.2,
 };
-/// A phone on a mobile network: what Lighthouse's mobile profile takes.
+/// A phone on a slow mobile network: 1.6 Mbit/s down, 150 ms there and back, and a processor four times slower.
 const kPhoneLink = {bitsPerSecond: 1.6e6, roundTripMs: 150};
 const kPhoneCpuSlowdown = 4;
 const kMegabyteDecimal = 1e6;
