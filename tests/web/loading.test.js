@@ -87,7 +87,7 @@ test('a first visit through a slow link reaches the docks and plays on while the
     withServer({compress: true, link: kPhoneLink}, async ({server, browser}) => {
       const releaseMusic = server.hold(laterFiles(/^audio\/music\//));
       const tab = await browser.open();
-      const game = await Game.open(tab, server.address);
+      const game = await Game.open(tab, server.address, {allArt: false});
       assert.equal(await hasFile(game, 'audio/music/village.ogg'), false);
       assert.ok(siteListing().later.some(([name]) => name.startsWith('art/')), 'some art comes behind play');
 
@@ -115,7 +115,7 @@ test('a screen whose art has not come waits on the game\'s load screen, then dra
   withServer({}, async ({server, browser}) => {
     const releaseArt = server.hold(laterFiles(/^art\//));
     const tab = await browser.open();
-    const game = await Game.open(tab, server.address);
+    const game = await Game.open(tab, server.address, {allArt: false});
     await untilDrawnWhole(game, 10);
 
     await game.tap('BoatSlot0/RaidBtn', 1);

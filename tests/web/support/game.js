@@ -8,10 +8,10 @@ const kSettle = 0.6;
 const kDragSteps = 12;
 
 class Game {
-  /// Opens the site in the tab, started with the test build's options, and waits for the village. `allowedErrors`
-  /// holds patterns of errors that the game may log.
+  /// Opens the site in the tab, started with the test build's options, and waits for the village, and with
+  /// `allArt` for the art that comes behind play too. `allowedErrors` holds patterns of errors that the game may log.
   static async open(tab, address, {settings = ['TutoState=2'], utc = '2026-06-15T12:00:00Z', seed = 1,
-    allowedErrors = []} = {}) {
+    allowedErrors = [], allArt = true} = {}) {
     const game = new Game(tab);
     game.allowedErrors = allowedErrors;
     const options = ['--utc', utc, '--seed', String(seed)];
@@ -22,7 +22,21 @@ class Game {
     }, options);
     await tab.page.goto(address);
     await game.waitForVillage();
+    if (allArt) await game.waitForAllArt();
     return game;
+  }
+
+  /// Until every page of the art has come and been taken in by the page's own frames.
+  async waitForAllArt() {
+    await this.waitFor(
+      async () => {
+        const art = await this.send('art');
+        return art.all_pages && !art.waiting;
+      },
+      'all the art',
+      120,
+    );
+    await this.frames(20);
   }
 
   constructor({page, cdp, touch = true}) {
