@@ -6,7 +6,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const {test} = require('node:test');
-const {Game, boat, sendARaid} = require('./support/game');
+const {Game, boat, sendARaid, tapFirstGorbsName} = require('./support/game');
 const {shotFolder, withSite} = require('./support/site');
 
 const kMinutes = 60 * 1000;
@@ -159,11 +159,7 @@ test('only the first finger plays: a pinch leaves the view where it was, and a s
 test('the phone\'s keyboard stops at a name\'s length', {timeout: 5 * kMinutes}, () =>
   withSite(async ({server, browser}) => {
     const game = await Game.open(await browser.open(), server.address);
-    await game.goTo('Storage');
-    await game.tap('HOUSE', 1);
-    await game.tap('Grid/Slot0/SlotBtn', 1);
-    const name = (await game.state()).gorbInventory[0].itemName;
-    await game.tapAt((await game.text(name)).window, 0.5);
+    const name = await tapFirstGorbsName(game);
     const box = () => game.page.evaluate(() => document.activeElement?.tagName === 'INPUT' && document.activeElement.value);
     assert.equal(await box(), name, 'a tap on the name brings up the keyboard');
     await game.page.keyboard.press('End');
