@@ -114,9 +114,11 @@ test('storage refused outright leaves a game that starts, plays and says it cann
         return request;
       };
     });
-    const game = await Game.open(tab, server.address, {allowedErrors: kSavingErrors});
+    // The banner is said at the start, while the art that comes behind play is still on its way.
+    const game = await Game.open(tab, server.address, {allowedErrors: kSavingErrors, allArt: false});
     await bannerSays(game, kDiskFull);
     await tab.page.screenshot({path: path.join(shotFolder(), 'storage-refused.png')});
+    await game.waitForAllArt();
     await sendARaid(game);
     assert.equal(boat(await game.state()).systemState, 'Started');
     assert.equal(await tab.page.evaluate(() => Module.brinewickStorageRefused), true);
