@@ -281,9 +281,21 @@
   async function startNewBuild() {
     if (!hasWorker || !navigator.serviceWorker.controller) return;
     const registration = await navigator.serviceWorker.getRegistration().catch(() => null);
-    if (!registration || !registration.waiting) return;
-    navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
-    registration.waiting.postMessage('brinewick-take-over');
+    if (!registration) return;
+    const takeOver = (worker) => {
+      navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
+      worker.postMessage('brinewick-take-over');
+    };
+    // The browser may tell of a build that waits a moment after the page starts: it takes over then if the game has
+    // not begun, and otherwise at the next start.
+    if (!registration.waiting) {
+      const whenWaiting = () => registration.waiting && !started && takeOver(registration.waiting);
+      registration.addEventListener('updatefound', () =>
+        registration.installing?.addEventListener('statechange', whenWaiting));
+      setTimeout(whenWaiting, 500);
+      return;
+    }
+    takeOver(registration.waiting);
     await new Promise(() => {});
   }
 })();
