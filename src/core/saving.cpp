@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/services/analytics_service.h"
 #include "engine/storage/files.h"
+#include "engine/storage/persistence.h"
 #include "engine/storage/settings.h"
 
 namespace brinewick {
@@ -74,6 +75,9 @@ void GameManager::WritePendingChanges() {
   if (std::exchange(_stateUnsaved, false)) Log::Info("Data saved to disk.");
   _settingsUnsaved = false;
   NoteSaving(SaveTrouble::None);
+  // A village past its first day is worth more than the room it takes, and a browser short of room may throw away what
+  // it has not promised to keep.
+  if (TutorialMark::Read() == TutorialMark::kFinished) AskToKeepStorage();
 }
 
 // Where storage keeps a write only after it has been made, as a browser does, a refusal comes after the save that it

@@ -29,7 +29,9 @@ constexpr Section kSections[] = {
      "ConfirmPanelTitle BuyBtn SellBtn InstructionEquip InstructionView ClaimBtn ManageBtn FeedBtn TabsMoreBtn "
      "DuplicateBtn CurrencyGold CurrencyGem ConfirmPanelBtn TimeUnitSeconds TimeUnitMinutes TimeUnitHours"},
     {"Ads", "ErrorPanelTitle ErrorAdNetwork ErrorNetwork"},
-    {"Saving", "DiskFull CannotWrite SavingAgain VillageSetAside SettingsSetAside FileKept LastGoodSave"},
+    {"Saving",
+     "DiskFull CannotWrite SavingAgain VillageSetAside SettingsSetAside FileKept LastGoodSave PlayedElsewhere PlayHere "
+     "NewerSave StorageRemade"},
     {"Village", "MarketBtn HouseBtn FoodBtn QuestsBtn PlayBtn"},
     {"Village Traps", "HireBtn BuyCageBtn CageHiringTxt BuyCageConfirmPanelInstruction"},
     {"Village Docks", "RaidBtn BuyBoatBtn EditBtn BuyBoatConfirmPanelInstruction"},
