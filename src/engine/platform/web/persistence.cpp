@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <utility>
 
-#ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include "engine/log.h"
@@ -31,11 +30,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void brinewick_page_stopped_here() {
 extern "C" EMSCRIPTEN_KEEPALIVE void brinewick_page_storage_remade() {
   brinewick::Guarded([] { brinewick::OnStorageRemade.Invoke(); });
 }
-#endif
 
 namespace brinewick {
 
-#ifdef __EMSCRIPTEN__
 bool PersistWrites() {
   if (brinewick_page_persist() != 0) return true;
   errno = ENOSPC;
@@ -50,12 +47,5 @@ void AskToKeepStorage() {
   static bool asked = false;
   if (!std::exchange(asked, true)) brinewick_page_keep_storage();
 }
-#else
-bool PersistWrites() { return true; }
-bool PlayedElsewhere() { return false; }
-void PlayHere() {}
-bool LoadedNewerSave() { return false; }
-void AskToKeepStorage() {}
-#endif
 
 }  // namespace brinewick

@@ -1,7 +1,6 @@
 #include "engine/platform/main_loop.h"
 
-// The desktop's loop; a browser has its own, in main_loop_web.cpp.
-#ifndef __EMSCRIPTEN__
+// The desktop's loop; a browser has its own, in web/main_loop.cpp.
 
 #include <SDL.h>
 
@@ -58,5 +57,3 @@ void RunMainLoop(std::unique_ptr<Running> running) {
 }
 
 }  // namespace brinewick
-
-#endif
