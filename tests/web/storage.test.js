@@ -16,6 +16,26 @@ const kSavingAgain = 'All is well: your village is being saved again.';
 // What the game logs when a save is not kept.
 const kSavingErrors = [/^Could not write .*No space left on device/, /^Failed to save the game data\.$/];
 
+/// Looks for those words on screen until `seen` is asked, and tells whether they were there at some point.
+function watchFor(game, words) {
+  let found = false;
+  let watching = true;
+  const looking = (async () => {
+    while (watching && !found) {
+      found = (await game.screen()).texts.some((text) => text.text === words);
+      await game.page.waitForTimeout(200);
+    }
+  })();
+  return {
+    seen: async () => {
+      await game.waitFor(async () => found, `the banner "${words}"`, 10).catch(() => {});
+      watching = false;
+      await looking;
+      return found;
+    },
+  };
+}
+
 async function bannerSays(game, words) {
   await game.waitFor(async () => (await game.screen()).texts.some((text) => text.text === words), `the banner "${words}"`, 10);
 }
@@ -34,8 +54,10 @@ test('a full quota shows the full disk\'s banner, the game plays on, and the las
     const origin = new URL(session.server.address).origin;
     await tab.cdp.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: 1000});
     game = await Game.open(tab, session.server.address, {allowedErrors: kSavingErrors});
+    // The first refused copy may come with any save of the raid's, and the banner stays its few seconds from then.
+    const banner = watchFor(game, kDiskFull);
     await sendARaid(game);
-    await bannerSays(game, kDiskFull);
+    assert.ok(await banner.seen(), 'the full disk\'s banner is shown');
     await tab.page.screenshot({path: path.join(shotFolder(), 'storage-quota-full.png')});
     const docks = (await game.screen()).view;
     await game.swipe([5, 13], [-7, 13]);
@@ -119,7 +141,8 @@ test('storage cleared while the game is open is made again, with the whole villa
       // As the browser's "clear site data" does, while the game plays on.
       const origin = new URL(server.address).origin;
       await tab.cdp.send('Storage.clearDataForOrigin', {origin, storageTypes: 'indexeddb'});
-      await game.wait(1);
+      await bannerSays(game, 'The browser\'s storage had been cleared. Your whole village is stored in it again.');
+      await tab.page.screenshot({path: path.join(shotFolder(), 'storage-cleared.png')});
       await game.tap('SHOP', 1);
       await game.tap('GemSlot01Btn', 1);
       await game.tap('ConfirmBtn', 1);
@@ -127,8 +150,6 @@ test('storage cleared while the game is open is made again, with the whole villa
       const played = await game.state();
       const stored = await storedVillage(game);
       assert.ok(Object.keys(stored).some((file) => file.endsWith('/settings.json')), 'the settings are stored too');
-      await bannerSays(game, 'The browser\'s storage had been cleared. Your whole village is stored in it again.');
-      await tab.page.screenshot({path: path.join(shotFolder(), 'storage-cleared.png')});
       assert.equal((await game.screen()).texts.some((text) => text.text === kDiskFull), false);
 
       await tab.page.reload();

@@ -107,6 +107,8 @@ test('a stale tab shown again plays the newer village, and its purchase is kept 
 
     const tab = await browser.open();
     const other = await openElsewhere(tab, server.address);
+    // Once the view has come to rest on the docks.
+    await other.wait(4);
     await tab.page.screenshot({path: path.join(shotFolder(), 'tabs-elsewhere-390x844.png')});
     await playHere(other);
     await claimTheDay(other);
@@ -138,6 +140,7 @@ test('two tabs at once take turns: each purchase is kept and the day is paid onc
 
     const tab = await browser.open({width: 360, height: 640, scale: 2});
     const second = await openElsewhere(tab, server.address);
+    await second.wait(4);
     await tab.page.screenshot({path: path.join(shotFolder(), 'tabs-elsewhere-360x640.png')});
     await playHere(second);
     assert.deepEqual(await village(second), claimed, 'the second tab plays what the first one saved');
@@ -181,6 +184,25 @@ test('a playing tab killed gives the village to the tab that waits, at once', {t
     assert.deepEqual(await freshLook(browser, server.address), {...played, gems: played.gems + 10});
   }));
 
+/// Counts one more copy in storage than there is, and changes nothing else: as a save of another tab that this one
+/// has not seen, which a window beside it could make without hiding it.
+function countAnotherCopy(game) {
+  return game.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/home/web_user/.local/share/brinewick');
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const files = request.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const counted = files.get('brinewick:copies');
+      counted.onsuccess = () => {
+        files.put({copies: (counted.result?.copies ?? 0) + 1}, 'brinewick:copies').onsuccess = () => {
+          request.result.close();
+          resolve();
+        };
+      };
+    };
+  }));
+}
+
 test('without locks, a tab that finds a newer save than its own loads that instead of writing over it',
   {timeout: 6 * kMinutes}, () =>
     withSite(async ({server, browser}) => {
@@ -192,6 +214,7 @@ test('without locks, a tab that finds a newer save than its own loads that inste
         return Game.open(tab, server.address);
       };
       const stale = await open();
+      await markPage(stale);
       const other = await open();
       await claimTheDay(other);
       await buyGems(other);
@@ -199,14 +222,20 @@ test('without locks, a tab that finds a newer save than its own loads that inste
       await storedVillage(other);
       await other.page.close();
 
-      // The stale tab's purchase would write its older village over the newer one: it loads the newer one instead.
+      // Shown again, the stale tab finds the newer save before it writes anything.
       await stale.page.bringToFront();
+      await restarted(stale);
+      assert.deepEqual(await village(stale), newer);
+      await stale.text(kNewerSave);
+
+      // A purchase that would write over a save made meanwhile is not written: the newer save is loaded.
       await stale.tap('SHOP', 1);
       await stale.tap('GemSlot01Btn', 1);
+      await countAnotherCopy(stale);
       await markPage(stale);
       await tapAway(stale, 'ConfirmBtn');
       await restarted(stale);
-      assert.deepEqual(await village(stale), newer);
+      assert.deepEqual(await village(stale), newer, 'the purchase made over a newer save is not kept');
       await stale.text(kNewerSave);
       await stale.page.close();
 

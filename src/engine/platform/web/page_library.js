@@ -128,18 +128,35 @@ var BrinewickPage = {
       };
     },
 
+    // Tries in a row at making the database again, before the browser counts as refusing.
+    remakes: 4,
+
     lost: function(database) {
       if (BrinewickStorage.database !== database || BrinewickStorage.stopped) return;
-      console.warn('The browser closed the game\'s storage; it is made again.');
       BrinewickStorage.database = null;
+      try {
+        database.close();
+      } catch (closed) {}
+      console.warn('The browser closed the game\'s storage; it is made again.');
       BrinewickStorage.remaking = true;
-      BrinewickStorage.open(function(error, reopened) {
+      BrinewickStorage.remake();
+    },
+
+    // While the browser is still clearing, opening may fail too: it is tried again a moment later.
+    remake: function() {
+      if (BrinewickStorage.stopped || BrinewickStorage.remakes <= 0) {
         BrinewickStorage.remaking = false;
+        if (!BrinewickStorage.stopped) BrinewickStorage.answered(new Error('The game\'s storage cannot be made again'));
+        return BrinewickStorage.settle();
+      }
+      --BrinewickStorage.remakes;
+      BrinewickStorage.open(function(error, reopened) {
         if (error || BrinewickStorage.stopped) {
           if (reopened) reopened.close();
-          BrinewickStorage.answered(error || null);
-          return BrinewickStorage.settle();
+          if (error) console.warn('The game\'s storage could not be made again yet:', error);
+          return setTimeout(BrinewickStorage.remake, 250);
         }
+        BrinewickStorage.remaking = false;
         BrinewickStorage.keep(reopened);
         BrinewickStorage.remade = true;
         BrinewickStorage.persist();
@@ -195,7 +212,11 @@ var BrinewickPage = {
       };
       transaction.onabort = function() {
         if (newer) return callback(null, {newer: true});
-        callback(failure || transaction.error || new Error('The copy was abandoned'));
+        var error = failure || transaction.error;
+        // Aborted by no refusal of a write: the browser closed the database under the copy, as it does when the site's
+        // data is cleared.
+        if (!error || error.name === 'AbortError') return callback(null, {lost: true});
+        callback(error);
       };
       transaction.oncomplete = function() {
         BrinewickStorage.copies = next;
@@ -271,6 +292,7 @@ var BrinewickPage = {
           return outcome.newer ? BrinewickStorage.overtaken() : BrinewickStorage.lost(database);
         }
         BrinewickStorage.answered(error);
+        if (!error) BrinewickStorage.remakes = 4;
         if (!error && BrinewickStorage.remade) {
           BrinewickStorage.remade = false;
           Module['ccall']('brinewick_page_storage_remade', null, [], []);
