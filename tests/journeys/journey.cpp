@@ -138,6 +138,16 @@ bool Journey::Shows(const std::string& words) const {
   });
 }
 
+std::string Journey::TextAt(const std::string& path) const {
+  std::vector<std::string> found;
+  for (const Json& shown : _screen.at("texts")) {
+    const std::string& at = shown.at("path").get_ref<const std::string&>();
+    if (at == path || at.ends_with("/" + path)) found.push_back(shown.at("text"));
+  }
+  if (found.size() != 1) throw std::runtime_error(fmt::format("{} texts are at {}.", found.size(), path));
+  return found.front();
+}
+
 std::vector<Journey::Json> Journey::Buttons(const std::string& name) const {
   std::vector<Json> named;
   for (const Json& button : _screen.at("buttons")) {

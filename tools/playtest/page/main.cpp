@@ -42,6 +42,9 @@ class Page final : public Running {
 
   Engine& GetEngine() override { return game.GetEngine(); }
   Display& GetDisplay() override { return game.GetDisplay(); }
+  /// The page's own frames take touches, keys and drawing, and no time: only the commands move the clock on, so that
+  /// a test places each touch by the game's time, however slowly the page runs.
+  float FrameSeconds(float) override { return 0; }
 
   Troubles troubles;
   PageGame game;

@@ -8,7 +8,9 @@
 //   };
 // The game keeps its save and settings in IndexedDB (the database that emscripten's IDBFS would give its folder): it
 // is read before the game starts, and written after every save and whenever the page is hidden. The page may also read
-//   Module.brinewickStorageRefused: true while the browser refuses to store (private browsing, a full quota).
+//   Module.brinewickStorageRefused: true while the browser refuses to store (private browsing, a full quota);
+//   Module.brinewickStorageWriting: true while a copy is being made, or is still to be made;
+//   Module.brinewickStorageKept: how many copies the browser has taken so far.
 // The engine itself makes the canvas ignore scrolling, zooming, selection and the long-press menu, brings up the
 // phone's keyboard with a hidden <input> of its own, starts the sound at the first touch and mutes it while hidden.
 
@@ -179,13 +181,16 @@ var BrinewickPage = {
         return;
       }
       BrinewickStorage.syncing = true;
+      Module['brinewickStorageWriting'] = true;
       BrinewickStorage.store(function(error) {
         BrinewickStorage.syncing = false;
+        if (!error) Module['brinewickStorageKept'] = (Module['brinewickStorageKept'] || 0) + 1;
         BrinewickStorage.answered(error);
         if (BrinewickStorage.again) {
           BrinewickStorage.again = false;
           BrinewickStorage.persist();
         }
+        Module['brinewickStorageWriting'] = BrinewickStorage.syncing;
       });
     },
 
