@@ -8,7 +8,10 @@
 namespace brinewick {
 namespace {
 
-using RewardTest = AdTest;
+class RewardTest : public AdTest {
+ protected:
+  RewardTest() { GameManager::Load(); }
+};
 using testing::ElementsAre;
 
 struct NotingHandler : IAdRewardHandler {
@@ -38,7 +41,7 @@ TEST_F(RewardTest, TheGameOverBonusIsAddedToTheSavedGold) {
   CurrencyPersistentData purse;
   EXPECT_TRUE(GameOverBonusAdRewardHandlerAsset(purse, 15, true).HandleReward("X Multiplier", 2));
   GameManager::DestroyInstance();
-  EXPECT_EQ(GameManager::Instance().gameData.gold, gold + 15);
+  EXPECT_EQ(GameManager::Load().gameData.gold, gold + 15);
 }
 
 TEST_F(RewardTest, FixedHandlersAreAskedFirstAndTheFirstTakerPays) {

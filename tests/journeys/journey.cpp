@@ -24,7 +24,7 @@ void Journey::Prepare(const std::function<void(GameManager&)>& change) {
   for (const auto& [key, value] : std::exchange(settings, {})) host.settings.SetInt(key, value);
   {
     const Engine engine;
-    change(GameManager::Instance());
+    change(GameManager::Load());
     GameManager::Instance().SaveGameFile(true);
   }
   GameManager::DestroyInstance();
