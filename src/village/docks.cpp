@@ -26,15 +26,9 @@ bool IsIn(const BoatSlotHandler& slot, SystemState state) { return slot.curBoat 
 }  // namespace
 
 void MenuManager::BuildBoatSlots() {
-  const auto addSlot = [this](BoatPtr boat) {
-    const int number = static_cast<int>(BoatSlots.size());
-    BoatSlotHandler& slot = MakeBoatSlot(*View(VillageMode::Docks).front, number, *this);
-    Place(slot, kFirstBoatSlot + kBoatSlotStep * static_cast<float>(number));
-    slot.SetSlot(number, std::move(boat));
-    BoatSlots.push_back(&slot);
-  };
-  for (const auto& [id, boat] : GameManager::Instance().gameData.boatInventory) addSlot(boat);
-  while (BoatSlots.size() < kMinBoatSlots) addSlot(nullptr);
+  BuildSlots(
+      BoatSlots, GameManager::Instance().gameData.boatInventory, kMinBoatSlots, kFirstBoatSlot, kBoatSlotStep,
+      [this](int number) -> BoatSlotHandler& { return MakeBoatSlot(*View(VillageMode::Docks).front, number, *this); });
   _drumHome = DrumRaft().Position().XY();
   if (BoatSlots[1]->curBoat) DrumRaft().SetPosition(kRaftAside);
 }

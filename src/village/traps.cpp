@@ -15,15 +15,10 @@ constexpr std::size_t kMinTrapSlots = 3;
 }  // namespace
 
 void MenuManager::BuildTrapSlots() {
-  const auto addSlot = [this](TrapPtr trap) {
-    const int number = static_cast<int>(TrapSlots.size());
-    TrapSlotHandler& slot = MakeTrapSlot(*View(VillageMode::trapper).front, number, *this);
-    Place(slot, kFirstTrapSlot + kTrapSlotStep * static_cast<float>(number));
-    slot.SetSlot(number, std::move(trap));
-    TrapSlots.push_back(&slot);
-  };
-  for (const auto& [id, trap] : GameManager::Instance().gameData.trapInventory) addSlot(trap);
-  while (TrapSlots.size() < kMinTrapSlots) addSlot(nullptr);
+  BuildSlots(TrapSlots, GameManager::Instance().gameData.trapInventory, kMinTrapSlots, kFirstTrapSlot, kTrapSlotStep,
+             [this](int number) -> TrapSlotHandler& {
+               return MakeTrapSlot(*View(VillageMode::trapper).front, number, *this);
+             });
 }
 
 TrapSlotHandler* MenuManager::FindTrapSlot(Guid trap) const {
