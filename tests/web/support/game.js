@@ -16,7 +16,8 @@ class Game {
     allowedErrors = []} = {}) {
     const game = new Game(tab);
     game.allowedErrors = allowedErrors;
-    const options = ['--utc', utc, '--seed', String(seed)];
+    // Time passes only by the test's commands, so that each touch lands at the moment the test chose.
+    const options = ['--utc', utc, '--seed', String(seed), '--own-clock'];
     for (const setting of settings) options.push('--setting', setting);
     // Before the page's own script, which keeps what is set here.
     await tab.page.addInitScript((given) => {
