@@ -28,17 +28,19 @@ float BoatLeavingAnimEndPos() { return std::max(20.0f, MenuManager::camWorldSize
 void BoatSlotHandler::SetSlot(int slotNum, BoatPtr boatRef) {
   curBoat = std::move(boatRef);
   _slot = slotNum;
-  _sorcererCaptionY = SorcererBtnTxt->GetNode().Position().y;
   _raidBtnHomeX = RaidBtn->GetNode().Position().x;
-  for (const auto& [button, code] : {std::pair{RaidBtn, ButtonCode::OpenRaid},
-                                     {EditBtn, ButtonCode::EditBoat},
-                                     {SorcererBtn, ButtonCode::SorcererBtn}}) {
-    button->GetNode().Get<GameButton>()->OverrideCallback(
-        [this, pressed = code, slotNum] { _menuManager.OnDockBtnPressed(pressed, slotNum); });
-  }
+  RaidBtn->GetNode().Get<GameButton>()->OverrideCallback([this] { OnRaidBtnPressed(); });
+  EditBtn->GetNode().Get<GameButton>()->OverrideCallback([this] { OnEditBtnPressed(); });
+  SorcererBtn->GetNode().Get<GameButton>()->OverrideCallback([this] { OnSorcererBtnPressed(); });
   SetBoatSlotMode(false);
   UpdateBoatSprite();
 }
+
+void BoatSlotHandler::OnRaidBtnPressed() { _menuManager.OnDockBtnPressed(ButtonCode::OpenRaid, _slot); }
+
+void BoatSlotHandler::OnEditBtnPressed() { _menuManager.OnDockBtnPressed(ButtonCode::EditBoat, _slot); }
+
+void BoatSlotHandler::OnSorcererBtnPressed() { _menuManager.OnDockBtnPressed(ButtonCode::SorcererBtn, _slot); }
 
 void BoatSlotHandler::OnBoatPurchased(BoatPtr boatRef) {
   curBoat = std::move(boatRef);
@@ -50,13 +52,12 @@ void BoatSlotHandler::OnBoatPurchased(BoatPtr boatRef) {
 
 void BoatSlotHandler::SetBoatSlotMode(bool showBoatDeparture) {
   CancelCalls();
-  SorcererBtnTxt->GetNode().SetY(_sorcererCaptionY);
   switch (curBoat ? curBoat->systemState : SystemState::Locked) {
     case SystemState::Locked: return ShowBuyLayout();
     case SystemState::Started: return ShowRaidingLayout(showBoatDeparture);
     case SystemState::Completed:
     case SystemState::PendingLootClaim: return ShowIdleLayout(UiText("Generic", "ClaimBtn"));
-    default: return ShowIdleLayout(UiText("Village", "Docks", "RaidBtn"));
+    default: return ShowRaidLayout();
   }
 }
 
@@ -66,8 +67,6 @@ void BoatSlotHandler::ShowBuyLayout() {
   Show(*SorcererBtn, true);
   SorcererBtnTxt->SetText(
       Raised(kBuyCaptionRise, fmt::format("{}{}", GorbTools::InlineSprite2_At36, GorbTools::newBoatGemPrice)));
-  // The caption is lowered by as much as its text rises, so that the price stays in the middle of the button.
-  SorcererBtnTxt->GetNode().SetY(_sorcererCaptionY - RiseOf(*SorcererBtnTxt, kBuyCaptionRise));
   BoatWaveSkirt->SetActive(false);
 }
 
@@ -76,6 +75,11 @@ void BoatSlotHandler::ShowIdleLayout(std::string_view raidCaption) {
   Show(*EditBtn, true);
   AnimSorcererBtn(false);
   if (std::exchange(_away, false)) SailHome();
+}
+
+void BoatSlotHandler::ShowRaidLayout() {
+  ShowIdleLayout(UiText("Village", "Docks", "RaidBtn"));
+  BoatWaveSkirt->SetActive(false);
 }
 
 void BoatSlotHandler::ShowRaidingLayout(bool showBoatDeparture) {
@@ -87,7 +91,8 @@ void BoatSlotHandler::ShowRaidingLayout(bool showBoatDeparture) {
 
   Node& boat = *BoatSpriteInstanceParent;
   CancelTween(_boatSpriteTweenId);
-  if (!showBoatDeparture) return boat.SetX(BoatLeavingAnimEndPos()).SetActive(false);
+  // A boat that was already away when the docks were built is back at its berth the moment it returns.
+  if (!showBoatDeparture) return boat.SetActive(false);
   BoatSpriteInstanceAnim->SetTrigger(kBoatDeparts);
   _boatSpriteTweenId = TweenMoveX(boat, BoatLeavingAnimEndPos(), kBoatLeavingAnimLen)
                            .WithEase(Ease::InCubic)

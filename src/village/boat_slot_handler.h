@@ -47,8 +47,14 @@ class BoatSlotHandler : public Component {
 
  private:
   // boat_slot_handler.cpp
+  // The buttons only say which of them was pressed, and on which slot.
+  void OnRaidBtnPressed();
+  void OnEditBtnPressed();
+  void OnSorcererBtnPressed();
   void ShowBuyLayout();
   void ShowIdleLayout(std::string_view raidCaption);
+  /// Ready to sail: the idle layout, without the wave skirt.
+  void ShowRaidLayout();
   void ShowRaidingLayout(bool showBoatDeparture);
   void SailHome();
   void AnimSorcererBtn(bool animIn);
@@ -65,7 +71,6 @@ class BoatSlotHandler : public Component {
   bool _away = false;
   std::int64_t _secsToCount = 0;
   /// Where the sorcerer's caption rests in the middle of his button.
-  float _sorcererCaptionY = 0;
   TweenId _boatSpriteTweenId = TweenId::None;
   /// Where the raid button stands beside the plain hull.
   float _raidBtnHomeX = 0;

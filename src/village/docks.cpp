@@ -13,27 +13,21 @@
 namespace brinewick {
 namespace {
 
-/// Far enough apart that the masthead of a lower boat ends between the posts of the pier above, and does not lie across
-/// its planks.
-constexpr Vec2 kFirstBoatSlot{-0.5f, 2.0f};
-constexpr Vec2 kBoatSlotStep{0, -12.6f};
+constexpr float kBoatSlotX = -0.5f;
+constexpr float boatSlotPosY = 0.55f;
+constexpr float boatSlotYDif = -10.795f;
 constexpr std::size_t kMinBoatSlots = 2;
-/// Where the drum floats once a boat lies in the second berth, which would hide it.
-constexpr Vec2 kRaftAside{8.4f, -5.6f};
 
 bool IsIn(const BoatSlotHandler& slot, SystemState state) { return slot.curBoat && slot.curBoat->systemState == state; }
 
 }  // namespace
 
 void MenuManager::BuildBoatSlots() {
-  BuildSlots(
-      BoatSlots, GameManager::Instance().gameData.boatInventory, kMinBoatSlots, kFirstBoatSlot, kBoatSlotStep,
-      [this](int number) -> BoatSlotHandler& { return MakeBoatSlot(*View(VillageMode::Docks).front, number, *this); });
-  _drumHome = DrumRaft().Position().XY();
-  if (BoatSlots[1]->curBoat) DrumRaft().SetPosition(kRaftAside);
+  BuildSlots(BoatSlots, GameManager::Instance().gameData.boatInventory, kMinBoatSlots, {kBoatSlotX, boatSlotPosY},
+             {0, boatSlotYDif}, [this](int number) -> BoatSlotHandler& {
+               return MakeBoatSlot(*View(VillageMode::Docks).front, number, *this);
+             });
 }
-
-Node& MenuManager::DrumRaft() const { return *DockTimeRestTapper->GetNode().Parent(); }
 
 BoatSlotHandler* MenuManager::FindBoatSlot(Guid boat) const {
   return FindSlotHolding(BoatSlots, &BoatSlotHandler::curBoat, boat);
@@ -82,7 +76,6 @@ void MenuManager::BuyBoat(int slot) {
   for (std::size_t later = static_cast<std::size_t>(slot) + 1; later < BoatSlots.size(); ++later) {
     BoatSlots[later]->SetBoatSlotMode(false);
   }
-  TweenMove(DrumRaft(), kRaftAside, 1.5f).WithEase(Ease::OutCubic);
 }
 
 // The boats that are away take turns.
@@ -94,18 +87,10 @@ void MenuManager::OnTimeRestTapperPressed() {
     Log::Info("Will remove 1 sec to boat index {}", index);
     GameManager::Instance().RemoveSecondsFromRaidTime(BoatSlots[index]->curBoat->UniqueID, 1);
     _lastTimeRestIndex = index;
-    TweenScale(DrumRaft().SetScale({1.12f, 0.86f, 1}), {1, 1, 1}, 0.18f).WithEase(Ease::OutBack);
     return ButtonClickSound(true);
   }
   ButtonClickSound(false);
   Log::Info("No boats raiding");
-}
-
-void MenuManager::MoveDrumAside(bool aside) {
-  const Vec2 place = aside || BoatSlots[1]->curBoat ? kRaftAside : _drumHome;
-  if (DrumRaft().Position().XY() == place) return;
-  CancelTweens(DrumRaft());
-  TweenMove(DrumRaft().SetScale(1), place, 1.5f).WithEase(Ease::OutCubic);
 }
 
 void MenuManager::OpenMapMenu() {

@@ -8,15 +8,16 @@
 namespace brinewick {
 namespace {
 
-constexpr Vec2 kFirstTrapSlot{-5.76f, 5.6f};
-constexpr Vec2 kTrapSlotStep{5.86f, 0};
+constexpr float trapSlotPosX = -5.76f;
+constexpr float trapSlotXDif = 5.86f;
+constexpr float kTrapSlotY = 5.6f;
 constexpr std::size_t kMinTrapSlots = 3;
 
 }  // namespace
 
 void MenuManager::BuildTrapSlots() {
-  BuildSlots(TrapSlots, GameManager::Instance().gameData.trapInventory, kMinTrapSlots, kFirstTrapSlot, kTrapSlotStep,
-             [this](int number) -> TrapSlotHandler& {
+  BuildSlots(TrapSlots, GameManager::Instance().gameData.trapInventory, kMinTrapSlots, {trapSlotPosX, kTrapSlotY},
+             {trapSlotXDif, 0}, [this](int number) -> TrapSlotHandler& {
                return MakeTrapSlot(*View(VillageMode::trapper).front, number, *this);
              });
 }
