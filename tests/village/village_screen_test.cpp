@@ -1,6 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/game_manager.h"
+#include "core/gorb_tools.h"
 #include "engine/render/camera.h"
 #include "foundation/bridges/game_state_bridges.h"
 #include "graphics/boat_sprite_handler.h"
@@ -105,6 +107,34 @@ TEST_F(VillageScreenTest, ASlotRunsOneCountdownHoweverOftenItIsStarted) {
   EXPECT_EQ(countdown.GetText(), "00:02");
   RunSeconds(5);
   EXPECT_EQ(countdown.GetText(), "00:00");
+}
+
+TEST_F(VillageScreenTest, ARunningTrapsPriceCountsDownByItsOwnTicksAndStopsAtTheEnd) {
+  const auto gems = [](int count) { return fmt::format("{}{}", GorbTools::InlineSprite2_At36, count); };
+  const std::string video = "<size=36><sprite=3></size>";
+  const TrapPtr trap = game.gameData.trapInventory.at(game.TryBuyNewTrapRef(true));
+  village->TrapSlots.at(0)->OnTrapPurchased(trap);
+  const auto run = [&](std::int64_t secondsLeft) {
+    trap->systemState = SystemState::Started;
+    trap->stampToComplete = GameManager::CurTimestampInSecs() + secondsLeft;
+    trap->remainingSecsToOfferAd = 900;
+    village->UpdateTrapSlot(trap->UniqueID);
+    return village->TrapSlots.at(0)->SorcererBtnTxt;
+  };
+
+  Text* price = run(1400);
+  EXPECT_EQ(price->GetText(), gems(2));
+  RunSeconds(495.5f);
+  EXPECT_EQ(price->GetText(), gems(1)) << "905 seconds are counted left, still above 900";
+  RunSeconds(5);
+  EXPECT_EQ(price->GetText(), video);
+
+  price = run(3);
+  EXPECT_EQ(price->GetText(), video);
+  village->UpdateTrapSlot(trap->UniqueID);
+  price->SetText("shown");
+  RunSeconds(11);
+  EXPECT_EQ(price->GetText(), "shown") << "A second redraw keeps one count, which stops at its end.";
 }
 
 TEST_F(VillageScreenTest, ABoatWhoseRaidEndsOnItsWayOutTurnsBackFromWhereItIs) {
