@@ -109,7 +109,7 @@ void GameManager::LoadGameFile(bool forceNew) {
   const Action action(*this);
   if (forceNew) {
     ResetData();
-  } else if (TutorialMark::Read() == TutorialMark::kUnderWay && !Host::Get().isEditor) {
+  } else if (TutorialMark::Read() == TutorialMark::kUnderWay && !Host::Get().withoutSavesOrIntro) {
     Log::Info(
         "Player quit at mid-tuto last time, will reset its data, should update the village view to reflect the "
         "changes");

@@ -8,7 +8,9 @@
 //   };
 // The game keeps its save and settings in IndexedDB (the database that emscripten's IDBFS would give its folder): it
 // is read before the game starts, and written after every save and whenever the page is hidden. The page may also read
-//   Module.brinewickStorageRefused: true while the browser refuses to store (private browsing, a full quota).
+//   Module.brinewickStorageRefused: true while the browser refuses to store (private browsing, a full quota);
+//   Module.brinewickStorageWriting: true while a copy is being made, or is still to be made;
+//   Module.brinewickStorageKept: how many copies the browser has taken so far.
 // Only one tab of the site plays the village at a time; the page reloads a tab that is to play it next, so a page that
 // was opened with a `Module` of its own must set it up again as it loads.
 // The engine itself makes the canvas ignore scrolling, zooming, selection and the long-press menu, brings up the
@@ -280,6 +282,7 @@ var BrinewickPage = {
         return;
       }
       BrinewickStorage.syncing = true;
+      Module['brinewickStorageWriting'] = true;
       var database = BrinewickStorage.database;
       var waiting = BrinewickStorage.waiting;
       BrinewickStorage.waiting = [];
@@ -289,8 +292,11 @@ var BrinewickPage = {
           // What waited for this copy waits for the next one, which finds a database made again, or none.
           BrinewickStorage.waiting = waiting.concat(BrinewickStorage.waiting);
           BrinewickStorage.again = false;
+          // A lost database is made again and the copy made then; a newer village in storage takes this one's place.
+          Module['brinewickStorageWriting'] = !outcome.newer;
           return outcome.newer ? BrinewickStorage.overtaken() : BrinewickStorage.lost(database);
         }
+        if (!error) Module['brinewickStorageKept'] = (Module['brinewickStorageKept'] || 0) + 1;
         BrinewickStorage.answered(error);
         if (!error) BrinewickStorage.remakes = 4;
         if (!error && BrinewickStorage.remade) {
@@ -304,6 +310,7 @@ var BrinewickPage = {
           BrinewickStorage.again = false;
           BrinewickStorage.persist();
         }
+        Module['brinewickStorageWriting'] = BrinewickStorage.syncing;
       });
     },
 
