@@ -147,7 +147,7 @@ void GameManager::ReadGameFile() {
     const std::optional<std::string> bytes = ReadWholeFile(gameFilePath);
     try {
       gameData = DecodeGameData(bytes.value_or(""));
-      if (committed && bytes != *settings.Companion(VillageFileName())) {
+      if (committed && !settings.IsOnDisk(VillageFileName())) {
         Log::Info("The last save was cut short. It is finished from the journal.");
         SaveGameFile();
       }
