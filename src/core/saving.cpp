@@ -188,6 +188,7 @@ void GameManager::CheckSettingsFile() {
 void GameManager::RepairGameData() {
   bool changed = KeepWithin(gameData.foodInventorySize, GorbTools::defInventorySize);
   changed |= KeepWithin(gameData.gorbInventorySize, GorbTools::defInventorySize);
+  changed |= KeepWithin(gameData.boatInventorySize, GameData{}.boatInventorySize);
   changed |= KeepWithin(gameData.gold, 0, GorbTools::maxCurrencyVal);
   changed |= KeepWithin(gameData.gems, 0, GorbTools::maxCurrencyVal);
   if (!gameData.IsMapUnlocked(SKU::World_0)) {

@@ -245,6 +245,20 @@ TEST_F(SavingTest, LoadingRepairsWhatIsMissing) {
   EXPECT_TRUE(Data().IsFoodSighted(SKU::Meat_1));
 }
 
+// The boats' places are held to what a village can have, as the storage places are.
+TEST_F(SavingTest, BoatPlacesOutOfBoundsAreRepairedOrRefused) {
+  for (const auto& [stored, loaded, refused] :
+       {std::tuple{INT32_MAX, 1, true}, {INT32_MIN, 1, false}, {0, 1, false}, {3, 3, false}}) {
+    SCOPED_TRACE(stored);
+    Data().boatInventorySize = stored;
+    Game().SaveGameFile();
+    Restart();
+    EXPECT_EQ(Data().boatInventorySize, loaded);
+    EXPECT_EQ(Game().unreadableFiles.size(), refused ? 1U : 0U);
+    TakeWarnings();
+  }
+}
+
 TEST_F(SavingTest, AGorbAwayOnATrapIsNeitherSightedNorReplaced) {
   const Guid first = FirstGorb().UniqueID;
   Game().AddGold(50);
