@@ -33,7 +33,7 @@ Host::Host(const HostOptions& options)
 }
 
 Host::~Host() {
-  settings.Save();
+  settings.SaveAndSettle();
   _current = nullptr;
 }
 

@@ -101,8 +101,8 @@ TEST_F(SavingTest, FilesPutInPlaceAreKeptWhateverTheJournalHeld) {
   };
   Game().AddGems(10);
   const Files ten = keep();
-  // A backup made just before the last save looks as that save cut short, which the journal finishes; one older
-  // than that is a file put back.
+  // Put back after a kill, a backup of just before the last save looks as that save cut short, which the journal
+  // finishes; one older than that is a file put back.
   Game().AddGems(5);
   Game().AddGems(5);
   const Files twenty = keep();

@@ -72,6 +72,22 @@ bool SaveGems(Settings& settings, int gems) {
   return settings.Save();
 }
 
+// Its last save looks as if cut short before it reached these files; but the game was closed since, which no save
+// outlives.
+TEST_F(StorageTest, ABackupOfJustBeforeTheLastSaveIsKeptOnceTheGameWasClosed) {
+  ASSERT_TRUE(SaveGems(host->settings, 10));
+  const std::string settings = ReadWholeFile(directory.Path() / "settings.json").value();
+  const std::string village = ReadWholeFile(directory.Path() / "village").value();
+  ASSERT_TRUE(SaveGems(host->settings, 20));
+  const HostOptions options{.dataDirectory = directory.Path(), .seed = 1, .manualTime = kStartTime};
+  host.reset();
+  WriteWholeFile(directory.Path() / "settings.json", settings);
+  WriteWholeFile(directory.Path() / "village", village);
+  host = std::make_unique<Host>(options);
+  EXPECT_EQ(host->settings.GetInt("gems"), 10);
+  EXPECT_FALSE(host->settings.FromJournal());
+}
+
 // Read, this journal would take the village back to a later save than the files hold.
 TEST_F(StorageTest, AJournalThatIsNoPlainFileIsNeitherReadNorInTheWay) {
   const std::filesystem::path journal = directory.Path() / "save.journal";

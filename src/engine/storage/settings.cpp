@@ -133,6 +133,9 @@ bool Settings::FinishesCommit(const journal::Files& commit, const std::optional<
   // Either the journal holds what the files hold, and the next commit need not write it again unless something
   // changes; or the files are to be made what it holds.
   _journalUpToDate = true;
+  _journalSettled = !finishes && std::all_of(commit.begin(), commit.end(), [&](const journal::File& entry) {
+    return CounterOf(entry.name, entry.bytes) == entry.before;
+  });
   _fromJournal = finishes;
   return finishes;
 }
@@ -217,6 +220,36 @@ std::string Settings::Text(std::optional<std::uint64_t> counter) const {
   return document.dump(1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
+bool Settings::WriteJournal() {
+  // Each file that changed carries the number of this commit; if it is not written, the next one takes another.
+  const std::uint64_t counter = _counter + 1;
+  journal::Files commit;
+  bool unsettled = false;
+  for (auto& [name, contents] : _files) {
+    if (contents.counter == 0) {
+      contents.file = name == _file.filename().string() ? Text(counter) : save_counter::Append(contents.bytes, counter);
+    }
+    const std::uint64_t before = contents.onDisk ? contents.counter : contents.diskCounter;
+    commit.push_back({name, contents.file, contents.counter == 0 ? contents.diskCounter : before});
+    unsettled |= !contents.onDisk;
+  }
+  if (!journal::Write(_file.parent_path() / kJournalName, commit)) return false;
+  for (auto& [name, contents] : _files) {
+    if (contents.counter == 0) contents.counter = counter;
+  }
+  _counter = counter;
+  _journalUpToDate = true;
+  _journalSettled = !unsettled;
+  return true;
+}
+
+void Settings::SaveAndSettle() {
+  const bool landed =
+      Save() && std::all_of(_files.begin(), _files.end(), [](const auto& entry) { return entry.second.onDisk; });
+  // Written again with every file as it now is, the journal finishes nothing, whatever is put in their place.
+  if (landed && !_journalSettled) WriteJournal();
+}
+
 bool Settings::Save() {
   if (std::exchange(_changed, false)) Stage(_file.filename().string(), Text());
   const bool behind = std::any_of(_files.begin(), _files.end(),
@@ -229,25 +262,7 @@ bool Settings::Save() {
     return false;
   }
   const std::filesystem::path directory = _file.parent_path();
-  if (!_journalUpToDate) {
-    // Each file that changed carries the number of this commit; if it is not written, the next one takes another.
-    const std::uint64_t counter = _counter + 1;
-    journal::Files commit;
-    for (auto& [name, contents] : _files) {
-      if (contents.counter == 0) {
-        contents.file =
-            name == _file.filename().string() ? Text(counter) : save_counter::Append(contents.bytes, counter);
-      }
-      const std::uint64_t before = contents.onDisk ? contents.counter : contents.diskCounter;
-      commit.push_back({name, contents.file, contents.counter == 0 ? contents.diskCounter : before});
-    }
-    if (!journal::Write(directory / kJournalName, commit)) return false;
-    for (auto& [name, contents] : _files) {
-      if (contents.counter == 0) contents.counter = counter;
-    }
-    _counter = counter;
-    _journalUpToDate = true;
-  }
+  if (!_journalUpToDate && !WriteJournal()) return false;
   // From here on the change is made; a file that cannot be written yet is finished from the journal, by the next
   // call or the next start.
   bool written = true;

@@ -63,6 +63,9 @@ class Settings {
   /// Writes what has changed; false, with `errno` telling why, when that failed, or when the storage under the files
   /// does not keep them (see persistence.h). After a failure the next call tries again, even with nothing new.
   bool Save();
+  /// Writes what has changed, and then marks in the journal that every file of it has landed: the game is closing, and
+  /// no save of it is left to finish. Files put back from a backup are then kept, however recent.
+  void SaveAndSettle();
 
   /// None unless `text` is a settings file.
   static std::optional<Values> Parse(std::string_view text);
@@ -90,6 +93,8 @@ class Settings {
   void Stage(std::string_view name, std::string bytes);
   /// The save counter that the file of that name holds; none when it cannot be read.
   std::optional<std::uint64_t> CounterOf(std::string_view name, std::string_view file) const;
+  /// Writes the journal of what the files are to hold; false, with `errno` telling why, when that failed.
+  bool WriteJournal();
   /// Takes the journal's commit, or only the files as they are, and tells which.
   bool FinishesCommit(const journal::Files& commit, const std::optional<std::string>& text);
 
@@ -101,6 +106,8 @@ class Settings {
   /// Every file of the commit, the settings among them, by name.
   std::map<std::string, Contents, std::less<>> _files;
   bool _journalUpToDate = false;
+  /// The journal on disk holds every file as it is on disk: it has nothing to finish.
+  bool _journalSettled = false;
   bool _held = false;
   bool _fromJournal = false;
   std::uint64_t _counter = 0;
