@@ -144,7 +144,8 @@ Rehearsal Rehearse(const fs::path& directory) {
 std::string RandomMouse(const Desktop& desktop, const Rehearsal& rehearsal, Random& random) {
   std::string script;
   const auto click = [&](Vec2 point) {
-    script += desktop.MoveTo(point) + fmt::format("click 1 sleep {:.2f} ", random.Range(10, 35) / 100.0);
+    // A line an action: the mouse program reads its script in pieces of a few kilobytes, which may cut a word.
+    script += desktop.MoveTo(point) + fmt::format("click 1 sleep {:.2f}\n", random.Range(10, 35) / 100.0);
   };
   for (int action = 0; action < 150; ++action) {
     if (const int pick = random.Range(0, 10); pick < 6) {
@@ -155,7 +156,7 @@ std::string RandomMouse(const Desktop& desktop, const Rehearsal& rehearsal, Rand
     } else {
       const float y = random.Range(-50, 150) / 10.0F;
       const float side = random.Range(0, 2) == 0 ? 1 : -1;
-      script += desktop.DragScript({-6 * side, y}, {6 * side, y});
+      script += desktop.DragScript({-6 * side, y}, {6 * side, y}) + "\n";
     }
   }
   return script;
@@ -168,7 +169,7 @@ std::string ClaimingMouse(const Desktop& desktop, const Rehearsal& rehearsal, bo
   // The popup needs a moment to open before its reward can be tapped.
   for (int attempt = 0; attempt < 30; ++attempt) {
     for (const Vec2 point : {rehearsal.daily, chestsDay ? rehearsal.chest : rehearsal.claim}) {
-      script += desktop.MoveTo(point) + "click 1 sleep 1 ";
+      script += desktop.MoveTo(point) + "click 1 sleep 1\n";
     }
   }
   return script;
