@@ -4,6 +4,12 @@
 function(brinewick_floor name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  # What differs between the desktop and a browser lives in platform/desktop/ and platform/web/: one of the two is built.
+  if(EMSCRIPTEN)
+    list(FILTER sources EXCLUDE REGEX "/platform/desktop/")
+  else()
+    list(FILTER sources EXCLUDE REGEX "/platform/web/")
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARGN})

@@ -4,7 +4,7 @@ set(BRINEWICK_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 # The content is baked by the native build's tools (scripts/build web builds its target `content` first).
 set(BRINEWICK_BAKED_CONTENT ${PROJECT_SOURCE_DIR}/build/release/share/games/brinewick
     CACHE PATH "The baked content to put in the site")
-set(library ${PROJECT_SOURCE_DIR}/src/engine/platform/page_library.js)
+set(library ${PROJECT_SOURCE_DIR}/src/engine/platform/web/page_library.js)
 
 # Exceptions are part of how the game reports broken files, so they are caught as on the desktop. The content is one
 # preloaded package, which the page's loading bar follows, cached by the browser and by the page's service worker.

@@ -116,7 +116,12 @@ bool GameManager::TryClaimTrappedGorb(Guid trapId) {
 
 bool GameManager::TrySellTrappedGorb(Trap& trap) {
   const Action action(*this);
-  if (!trap.HasSomethingToClaim() || !TrySellGorb(trap.gorbOnTrap)) return false;
+  if (!trap.HasSomethingToClaim()) return false;
+  if (!gameData.gorbInventory.contains(trap.gorbOnTrap)) {
+    Log::Error("Gorb to remove not found.");
+    return false;
+  }
+  TrySellGorb(trap.gorbOnTrap);
   Count(gameData.gorbsTrapped);
   return true;
 }
@@ -125,7 +130,8 @@ bool GameManager::AddGorbWithSlots(Trap& trap) {
   const Action action(*this);
   if (!trap.HasSomethingToClaim() || !TryBuyMoreStorage(ItemType::Gorb, false)) return false;
   TakeTrappedGorb(trap, *gameData.gorbInventory.at(trap.gorbOnTrap));
-  if (!IsGorbStorageFull()) Log::Error("Bought unnecesary gorb slot at no space warning.");
+  if (GetGorbCountOnStorage() != gameData.gorbInventorySize)
+    Log::Error("Bought unnecesary gorb slot at no space warning.");
   return true;
 }
 

@@ -64,9 +64,13 @@ void GameManager::AddNewDailyReward() {
   }
   const bool isChestDay = curDailyRewardsRolled.size() == kDaysBeforeTheChest;
   const Type type = isChestDay ? RollChest(curDailyRewardWeek) : RollDay(curDailyRewardWeek, curDailyRewardsRolled);
-  curDailyRewardsRolled.push_back(std::make_shared<DailyRewardItem>(DailyRewardItem{.dailyRewardType = type}));
+  AddBarebonesDailyRoll(type);
   kLastRollDay.SetToToday();
   SaveDailyRewards();
+}
+
+void GameManager::AddBarebonesDailyRoll(DailyRewardType type) {
+  curDailyRewardsRolled.push_back(std::make_shared<DailyRewardItem>(DailyRewardItem{.dailyRewardType = type}));
 }
 
 void GameManager::SaveDailyRewards() {

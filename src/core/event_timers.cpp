@@ -26,7 +26,9 @@ struct EventTimers::Shared {
   void Expire(Expiry expiry, std::uint64_t serial) {
     Log::Info("{} timer countdown finished", NameOf(expiry.type));
     const std::scoped_lock lock(mutex);
-    if (running.Get(expiry.key).serial != serial) return;
+    // A countdown that was stopped or replaced may still fire; its wait is over, or is another's now.
+    if (const Countdown* countdown = running.Find(expiry.key); !countdown || countdown->serial != serial)
+      return Log::Warning("Couldn't find event timer for ref {}", expiry.key.ToString());
     running.erase(expiry.key);
     waiting.push_back(expiry);
   }

@@ -5,6 +5,7 @@
 #include "core/gorb_tools.h"
 #include "core/lists.h"
 #include "core/mono_helper.h"
+#include "core/stored_time.h"
 #include "core/text_numbers.h"
 #include "core/village_screen.h"
 #include "engine/host.h"
@@ -63,6 +64,7 @@ GameManager::~GameManager() = default;
 void GameManager::Init() {
   const Action action(*this);
   allowSave = !Host::Get().isEditor;
+  StartGameTime();
   Log::Info("Init GameManager");
   if (analytics) analytics->Initialize();
   LoadDataFromResources();

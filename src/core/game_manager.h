@@ -319,6 +319,8 @@ class GameManager : public Catalogue {
 
   void LoadDailyRewards();
   void AddNewDailyReward();
+  /// Appends the day's reward as rolled: no item yet, not premium, an amount of 1.
+  void AddBarebonesDailyRoll(DailyRewardType type);
   void SaveDailyRewards();
   void PayDailyReward(DailyRewardItem& reward);
   void PayDailyFood(DailyRewardItem& reward, int energy);

@@ -12,7 +12,7 @@ PromoItem::PromoItem(ItemPtr item, bool inGems) : itemRef(std::move(item)), paid
   if (type == ItemType::Cosmetic) {
     const CosmeticObject& cosmetic = *Catalogue::FindCosmetic(code);
     price = cosmetic.Value;
-    if (!inGems && !cosmetic.PaidWithGold) Log::Warning("Trying to generate a cosmetic promo not paid with gems!");
+    if (!inGems) Log::Warning("Trying to generate a cosmetic promo not paid with gems!");
   } else if (type == ItemType::Food) {
     price = GorbTools::GetGoldToBuyFoodStack(dynamic_cast<const Food&>(*itemRef));
     if (inGems) Log::Warning("Trying to generate a food promo paid with gems!");

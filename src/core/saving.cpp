@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/serialization.h"
+#include "core/stored_time.h"
 #include "core/tutorial_mark.h"
 #include "engine/host.h"
 #include "engine/log.h"
@@ -58,6 +59,7 @@ void GameManager::SaveSettings() {
 void GameManager::WritePendingChanges() {
   if (!_stateUnsaved && !_settingsUnsaved) return;
   Settings& settings = Host::Get().settings;
+  StoreGameTime();
   if (_stateUnsaved) settings.SetCompanion(VillageFileName(), EncodeGameData(gameData));
   bool saved = settings.Save();
   int reason = errno;

@@ -21,8 +21,8 @@ void GameManager::TryPaySorcerer(SystemSlot& slot, bool forFree) {
     return Log::Error("tried to finish early a system that has not started.");
   const std::int64_t left = SecondsLeft(slot);
   if (left <= 0) return Log::Error("remaining time to complete event has negative value: {}", left);
-  // A gift is never made to wait for an ad, which may not play: the tutorial would stand still.
-  if (!forFree && left <= slot.remainingSecsToOfferAd) {
+  // Past half of the wait the sorcerer works only for an ad, whoever pays.
+  if (left <= slot.remainingSecsToOfferAd) {
     if (VillageScreen* village = GetMenuManagerRef()) village->OfferFinishEarlyAd(slot.UniqueID);
     return;
   }

@@ -65,7 +65,7 @@ void GameManager::AddTutorialToSpecialMaps(LootType tutorial) {
     return Log::Error("Tried to add a special map other than tutorial from a special function.");
   if (Contains(RolledSpecialMaps, tutorial)) return Log::Error("Rollspecialmaps contains tuto");
   RolledSpecialMaps.push_back(tutorial);
-  Log::Info("Added tuto map to special raids");
+  Log::Warning("Added tuto map to special raids");
 }
 
 void GameManager::RemoveFromSpecialMaps(LootType tutorial) {

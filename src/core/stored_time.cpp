@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <utility>
 
 #include "core/game_manager.h"
@@ -35,8 +36,18 @@ int Today() { return static_cast<int>(GameManager::CurTimestampInSecs() / kSecsP
 
 std::string YearKey(std::string_view key) { return std::string(key) + "Year"; }
 
+constexpr std::string_view kGameTimeKey = "latestTimeSeen";
+
 // Main thread only, as are the settings.
 bool timesSetBack = false;
+
+/// The game's time is counted on from `time`, which it was when the steady clock read `steady`.
+struct GameTimeAnchor {
+  UtcTime time = UtcTime::min();
+  Clock::Steady steady{};
+};
+std::mutex gameTimeMutex;
+GameTimeAnchor gameTimeAnchor;
 
 /// Saves at once, unless the game is still starting: it then saves when it has started.
 void NoteTimeSetBack() {
@@ -97,6 +108,33 @@ std::optional<std::int64_t> ReadStoredStamp(std::string_view key) {
     return now;
   }
   return std::clamp<std::int64_t>(*stamp, 0, kLatestStamp);
+}
+
+UtcTime GameTimeNow() {
+  const Clock& clock = Host::Get().clock;
+  const std::scoped_lock lock(gameTimeMutex);
+  const UtcTime wall = clock.Now();
+  const Clock::Steady steady = clock.SteadyNow();
+  GameTimeAnchor& anchor = gameTimeAnchor;
+  // A steady clock read before this one, on another host, counts nothing.
+  if (steady < anchor.steady) anchor.steady = steady;
+  const UtcTime counted = anchor.time == UtcTime::min() ? anchor.time : anchor.time + (steady - anchor.steady);
+  if (wall < counted) return counted;
+  anchor = {wall, steady};
+  return wall;
+}
+
+void StartGameTime() {
+  const Clock& clock = Host::Get().clock;
+  const std::optional<std::int64_t> stored =
+      ParseNumber<std::int64_t>(Host::Get().settings.GetString(kGameTimeKey, ""));
+  const UtcTime latest{seconds(std::clamp<std::int64_t>(stored.value_or(0), 0, kLatestStamp))};
+  const std::scoped_lock lock(gameTimeMutex);
+  gameTimeAnchor = {std::max(latest, clock.Now()), clock.SteadyNow()};
+}
+
+void StoreGameTime() {
+  Host::Get().settings.SetString(kGameTimeKey, std::to_string(GameManager::CurTimestampInSecs()));
 }
 
 bool TakeTimesSetBack() { return std::exchange(timesSetBack, false); }

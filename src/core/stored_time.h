@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/time/clock.h"
+
 namespace brinewick {
 
 /// A UTC day kept in the stored settings. Its key holds the day of the year, and a second key the year, so that
@@ -30,6 +32,15 @@ class StoredDay {
 
   std::string_view _key;
 };
+
+/// The time from which the game counts every day, stamp and wait: the wall clock, but never earlier than a time it
+/// counted from before. Set back, the clock is not followed: the game's time goes on from the latest it saw, as fast
+/// as time really passes, until the clock has caught up with it. Any thread may read it.
+UtcTime GameTimeNow();
+/// Starts the game's time from the latest time kept in the stored settings, or from the clock when that is later.
+void StartGameTime();
+/// Keeps the game's time in the stored settings, for the next start; the caller saves them.
+void StoreGameTime();
 
 /// True once after a stored day or stamp was found still to come, and stored as today or now.
 bool TakeTimesSetBack();

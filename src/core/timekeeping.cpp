@@ -16,7 +16,7 @@ constexpr Guid DailyRewardTimerKey{0, 2};
 }  // namespace
 
 std::int64_t GameManager::CurTimestampInSecs() {
-  return std::chrono::floor<std::chrono::seconds>(Host::Get().clock.Now()).time_since_epoch().count();
+  return std::chrono::floor<std::chrono::seconds>(GameTimeNow()).time_since_epoch().count();
 }
 
 void GameManager::OnAppPaused(bool paused) {

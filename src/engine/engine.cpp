@@ -28,7 +28,7 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrame(float realSeconds) {
-  if (Host::Get().clock.IsManual()) Host::Get().AdvanceClock(realSeconds);
+  if (Host::Get().clock.IsManual()) Host::Get().PassTime(realSeconds);
   AdvanceTime(realSeconds);
   Host::Get().sound.Advance(realSeconds);
   if (_pendingLoad) CarryOut(*std::exchange(_pendingLoad, std::nullopt));

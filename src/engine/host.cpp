@@ -1,5 +1,6 @@
 #include "engine/host.h"
 
+#include <algorithm>
 #include <random>
 
 #include "engine/services/stand_in_ad_service.h"
@@ -43,6 +44,11 @@ std::optional<std::string> Host::ReadContent(std::string_view name) const {
 
 void Host::AdvanceClock(double seconds) {
   clock.SetManually(clock.Now() + std::chrono::round<UtcTime::duration>(std::chrono::duration<double>(seconds)));
+  timers.WaitForDue();
+}
+
+void Host::PassTime(double seconds) {
+  clock.PassManually(std::chrono::round<Clock::Steady>(std::chrono::duration<double>(std::max(seconds, 0.0))));
   timers.WaitForDue();
 }
 

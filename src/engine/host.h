@@ -51,8 +51,11 @@ class Host {
 
   /// A file below the content directory, such as "data/VikingNames.txt"; none when it cannot be read.
   std::optional<std::string> ReadContent(std::string_view name) const;
-  /// Moves a manual clock on, or back, and returns when the timers that are due have fired.
+  /// Sets a manual clock on, or back, as a player sets a phone's clock, and returns when the timers that are due have
+  /// fired. The time that has really passed stays as it was.
   void AdvanceClock(double seconds);
+  /// Lets time go by on a manual clock, and returns when the timers that are due have fired.
+  void PassTime(double seconds);
 
   // The outside services: stand-ins made on first use, unless others were set before that. Main thread only.
   /// Throws when the ad configuration is missing or broken.

@@ -56,6 +56,16 @@ void BoatSpriteHandler::Draw(SKU hull, SKU sail) const {
   const GraphicsReference& art = Art();
   BoatTail->sprite = art.GetBoatTail(hull);
   BoatFront->sprite = art.GetBoatFront(hull);
+  SetOrnaments(hull);
+  SailMast->sprite = art.GetBoatVMast(hull);
+  SailSpreader->sprite = art.GetBoatHMast(hull);
+  SailOrnament->sprite = art.GetBoatSailOrnament(sail);
+  SailBase->color = art.GetSailBaseColor(sail);
+  SailTopShadow->color = SailCornerShadow->color = art.GetSailShadowColor(sail);
+}
+
+void BoatSpriteHandler::SetOrnaments(SKU hull) const {
+  const GraphicsReference& art = Art();
   // Where the ornaments hang is the hull's own: none, only on the last section, or on all of them.
   const SKU shape = hull == SKU::None ? SKU::Cosmetic_Boat_0 : hull;
   const auto* entry = Catalogue::FindCosmeticAs<BoatCosmeticObject>(shape);
@@ -66,11 +76,6 @@ void BoatSpriteHandler::Draw(SKU hull, SKU sail) const {
     section.ornament->sprite = art.GetBoatOrnament(shape);
     section.ornament->SetEnabled(mode == OrnamentMode::Single ? k == _shownSections : mode != OrnamentMode::None);
   }
-  SailMast->sprite = art.GetBoatVMast(hull);
-  SailSpreader->sprite = art.GetBoatHMast(hull);
-  SailOrnament->sprite = art.GetBoatSailOrnament(sail);
-  SailBase->color = art.GetSailBaseColor(sail);
-  SailTopShadow->color = SailCornerShadow->color = art.GetSailShadowColor(sail);
 }
 
 void BoatSpriteHandler::OnBoatLeaveDocksAnimFinished() {

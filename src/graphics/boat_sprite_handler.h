@@ -59,6 +59,9 @@ class BoatSpriteHandler : public Component {
 
   void SetSeats(int seats);
   void Draw(SKU hull, SKU sail) const;
+  /// Draws every mid-section shown in the hull's look, with its ornament where the hull hangs them. The view keeps
+  /// the sections of a longer hull, so that the panel's previews have them too.
+  void SetOrnaments(SKU hull) const;
   bool IsBoat(SystemState state) const { return curBoat && curBoat->systemState == state; }
 
   bool _isGeneric = false;
@@ -68,7 +71,7 @@ class BoatSpriteHandler : public Component {
 };
 
 /// Builds a node "Boat" under `parent`: its child 0 has the view, its child 1 is the wave skirt, hidden.
-/// The origin is on the waterline. Two seats span x -5.4 to 6.9, the masthead is at y 10.5, and the orders used are
+/// The origin is on the waterline. Two seats span x -5.4 to 6.9, the masthead is at y 9.4, and the orders used are
 /// 9 to 29, with 25 left for the crew.
 BoatSpriteHandler& MakeBoatView(Node& parent);
 

@@ -8,17 +8,21 @@ namespace {
 constexpr float kMastX = 0.785f;
 
 void AddSail(BoatSpriteHandler& view) {
-  constexpr Vec2 kCloth{kMastX, 6.9f};
+  // The rig stands on a mast of 7.12, short enough for its head to end between the posts of the pier above.
+  constexpr float kMastHeight = 7.12f, kMastFoot = 2.3f, kMastHead = kMastFoot + kMastHeight;
+  constexpr Vec2 kCloth{kMastX, kMastHead - 3.55f};
   Node& sail = view.BoatGroup->AddChild("SailGroup");
   view.SailGroup = &sail;
-  Node& pennant = AddSprite(sail, "Pennant", Art().BoatSpecial00, {0.93f, 10}, {.order = 9}).Scaled(0.8f).GetNode();
+  Node& pennant =
+      AddSprite(sail, "Pennant", Art().BoatSpecial00, {0.93f, kMastHead - 0.45f}, {.order = 9}).Scaled(0.8f).GetNode();
   Animate(pennant, AnimationClip(0.9f).Looping().ScaleX(pennant, {{0, 0.8f}, {0.45f, 0.68f}, {0.9f, 0.8f}}));
-  view.SailMast = &AddSprite(sail, "Mast", nullptr, {kMastX, 6}, {.order = 10}).Sliced({0.6875f, 7.12f}).Scaled(1.25f);
+  view.SailMast = &AddSprite(sail, "Mast", nullptr, {kMastX, kMastFoot + kMastHeight / 2}, {.order = 10})
+                       .Sliced({0.6875f, kMastHeight});
   view.SailBase = &AddSprite(sail, "SailBase", kCloth, {.order = 11});
   view.SailOrnament = &AddSprite(sail, "Ornament", nullptr, kCloth, {.order = 12});
   view.SailTopShadow = &AddSprite(sail, "SailTopShadow", kCloth, {.order = 13});
   view.SailCornerShadow = &AddSprite(sail, "SailCornerShadow", kCloth, {.order = 13});
-  view.SailSpreader = &AddSprite(sail, "Spreader", nullptr, {kMastX, 9.5f}, {.order = 14});
+  view.SailSpreader = &AddSprite(sail, "Spreader", nullptr, {kMastX, kMastHead - 0.95f}, {.order = 14});
 }
 
 void AddHull(BoatSpriteHandler& view) {

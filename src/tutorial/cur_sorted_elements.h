@@ -14,8 +14,10 @@ class CurSortedElements {
   /// What a lifted control's order grows by.
   static constexpr int kLift = 100;
 
-  /// Lifts the node with all that is below it, as one sorting group, so that it can go on redrawing itself meanwhile.
-  void Lift(Node& node);
+  /// Records the node's sorting and lifts it, with all that is below it, as one sorting group, so that it can go on
+  /// redrawing itself meanwhile. Its order becomes `sortOrder` when that is `kLift` or more, else its own plus `kLift`.
+  /// A node already lifted is an error and stays as it is.
+  void CacheComponentInfoAndSort(Node& node, int sortOrder = -1);
   void RevertAllComponentSortings();
 
  private:

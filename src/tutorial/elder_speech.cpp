@@ -11,7 +11,7 @@ struct BubbleLook {
   bool hasOrnaments;
 };
 constexpr BubbleLook kWide{{20.4f, 5.2f}, {0, 0.45f}, {18, 3.3f}, 1, 54, 1.5f, true};
-constexpr BubbleLook kNarrow{{8.8f, 2.34f}, {0, 0.1f}, {7.9f, 1.7f}, 1.25f, 26, 1, false};
+constexpr BubbleLook kNarrow{{8.8f, 2.34f}, {0, 0.1f}, {7.9f, 1.7f}, 1, 26, 1, false};
 
 struct PoseLook {
   Vec2 elderAt;
@@ -30,17 +30,24 @@ constexpr PoseLook kPoses[] = {
     {{0, -0.9f}, 0, 0.75f, true, kNarrow, {0, -1.265f}, {}},
 };
 
+void PoseElder(const ElderSpeech& speech, const PoseLook& look) {
+  speech.EldestSpriteGroup->SetPosition(look.elderAt).SetRotation(look.rotation);
+  speech.EldestFigure->SetPosition(look.figureAt);
+  speech.EldestHeadGroup->SetScale(look.headScale);
+  speech.EldestBodyGroup->SetActive(look.hasBody);
+}
+
 }  // namespace
 
 void ElderSpeech::Say(std::string_view words, float y, ElderPose pose) {
   const PoseLook& look = kPoses[static_cast<std::size_t>(pose)];
   const bool isNews = !IsShown(*this) || TxtBubbleTxt->GetText() != words;
   GetNode().SetY(y).SetActive(true);
-
-  EldestSpriteGroup->SetPosition(look.elderAt).SetRotation(look.rotation);
-  EldestFigure->SetPosition(look.figureAt);
-  EldestHeadGroup->SetScale(look.headScale);
-  EldestBodyGroup->SetActive(look.hasBody);
+  if (pose == ElderPose::Aside) {
+    PoseElder(*this, look);
+  } else {
+    SetElderBigHead(pose == ElderPose::BigHead);
+  }
 
   TxtBubbleGroup->SetScale(look.bubble.scale);
   TxtBubbleBg->size = look.bubble.size;
@@ -51,6 +58,10 @@ void ElderSpeech::Say(std::string_view words, float y, ElderPose pose) {
   TxtBubbleTxt->style.box = look.bubble.textBox;
   TxtBubbleTxt->SetText(words);
   if (isNews) PopIn(*TxtBubbleGroup->Parent());
+}
+
+void ElderSpeech::SetElderBigHead(bool set) {
+  PoseElder(*this, kPoses[static_cast<std::size_t>(set ? ElderPose::BigHead : ElderPose::Standing)]);
 }
 
 void ElderSpeech::ListenEverywhere(bool everywhere) {

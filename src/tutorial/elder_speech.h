@@ -12,6 +12,8 @@ class ElderSpeech : public Component {
  public:
   void Say(std::string_view words, float y, ElderPose pose);
   void FallSilent() { Show(*this, false); }
+  /// Big head: he leans in from the edge, tilted, without his body. Small head: he stands beside his words.
+  void SetElderBigHead(bool set);
   /// Lets a tap anywhere on the screen count as one on the bubble.
   void ListenEverywhere(bool everywhere);
 

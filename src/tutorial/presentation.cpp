@@ -75,8 +75,6 @@ void TutorialManager::ShowStep(const TutorialStep& step) {
   LiftTarget(step.target);
 
   GorbHand->SetPose(step.hand);
-  // A paw that pulls across the drum would seem to be tapping it.
-  _menuManagerRef->MoveDrumAside(step.target == StepTarget::Swipe);
   step.target == StepTarget::Swipe ? GorbHand->StartHandDragLoop() : GorbHand->StartHandTouchLoop();
 }
 
@@ -84,7 +82,7 @@ void TutorialManager::ShowNotice() {
   const GorbPopupHandler& popup = *_menuManagerRef->gorbPopupInstance;
   BackPanelRenderer->SetEnabled(false);
   TutoSlotGroup->FallSilent();
-  _curSortedElements.Lift(popup.GetNode());
+  _curSortedElements.CacheComponentInfoAndSort(popup.GetNode());
   // Not its world position, which is off while the popup swells.
   GorbHand->PointAt(popup.GetNode().Position().XY() + popup.ConfirmBtn->GetNode().Position().XY());
   GorbHand->StartHandTouchLoop();
@@ -92,7 +90,8 @@ void TutorialManager::ShowNotice() {
 
 void TutorialManager::ShowReward() {
   Show(*ClaimAchievementBtn.face, tutorialState.IsNextStepWithAchievementClaim());
-  const AchievementPtr achievement = StepAchievement();
+  UpdateTmpAchievementRef();
+  const AchievementPtr achievement = _tmpAchievementitem;
   if (!achievement) return;
   ClaimAchievementBtn.caption->SetText(fmt::format("{}<size=44>{}</size>\nClaim",
                                                    GorbTools::GetTmpIconTxtForAchievementSize36(*achievement),
@@ -101,7 +100,7 @@ void TutorialManager::ShowReward() {
 
 void TutorialManager::LiftTarget(StepTarget target) {
   for (const Component* control : ControlsOf(target, *_menuManagerRef)) {
-    if (control) _curSortedElements.Lift(control->GetNode());
+    if (control) _curSortedElements.CacheComponentInfoAndSort(control->GetNode());
   }
 }
 

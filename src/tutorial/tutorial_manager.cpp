@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "audio/sounds.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -49,7 +48,6 @@ void TutorialManager::OnTxtBubblePressed() {
   const StepGoal goal = tutorialState.Step()->goal;
   const bool isAtDocks = _menuManagerRef->CurVillageMode() == VillageMode::Docks;
   if (goal == StepGoal::TapAtDocks && !isAtDocks) return;
-  sounds::kButtonClick.Play();
   if (goal == StepGoal::DocksShown && !isAtDocks) return _menuManagerRef->AutoCycleMenu(VillageMode::Docks);
 
   // The trap may have sprung by itself while the elder talked.
@@ -62,7 +60,8 @@ void TutorialManager::OnTxtBubblePressed() {
 void TutorialManager::OnAchievementBtnPressed() {
   if (!tutorialState.IsNextStepWithAchievementClaim()) return;
   Log::Info("Will try to redeem achievement.");
-  const AchievementPtr achievement = StepAchievement();
+  UpdateTmpAchievementRef();
+  const AchievementPtr achievement = _tmpAchievementitem;
   if (!achievement) return Log::Warning("Couldnt redeem achievment., achievement is null");
   GameManager& game = GameManager::Instance();
   game.UpdateAchievementsProgression(achievement->achievementType);
@@ -100,15 +99,18 @@ void TutorialManager::Finish() {
   _menuManagerRef->FinishedCurTutorial();
 }
 
-AchievementPtr TutorialManager::StepAchievement() const {
+void TutorialManager::UpdateTmpAchievementRef() {
+  _tmpAchievementitem = nullptr;
   const Reward* reward =
       std::find_if(std::begin(kRewards), std::end(kRewards),
                    [goal = tutorialState.Step()->goal](const Reward& each) { return each.goal == goal; });
-  if (reward == std::end(kRewards)) return nullptr;
+  if (reward == std::end(kRewards)) return;
   for (const AchievementPtr& item : GameManager::Instance().achievementList) {
-    if (item->achievementType == reward->type && item->requestAmount == reward->requestAmount) return item;
+    if (item->achievementType == reward->type && item->requestAmount == reward->requestAmount) {
+      _tmpAchievementitem = item;
+      return;
+    }
   }
-  return nullptr;
 }
 
 }  // namespace brinewick

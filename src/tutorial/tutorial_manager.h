@@ -40,8 +40,8 @@ class TutorialManager : public TutorialGuide {
   void LateUpdate() override;
   void SetNextStep();
   void Finish();
-  /// What the current step claims, or null.
-  AchievementPtr StepAchievement() const;
+  /// Finds what the current step claims, or null.
+  void UpdateTmpAchievementRef();
 
   // presentation.cpp
   void UpdateState();
@@ -58,6 +58,7 @@ class TutorialManager : public TutorialGuide {
   MenuManager* _menuManagerRef = nullptr;
   CurSortedElements _curSortedElements;
   bool _showsNotice = false;
+  AchievementPtr _tmpAchievementitem;
 };
 
 /// A tutorial that waits for its beginning, which it may be given once the village screen has started.

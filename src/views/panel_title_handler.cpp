@@ -136,29 +136,52 @@ void PanelTitleHandler::SetSortOrder(int sortOrder) { mySortingGroup->sorting.or
 void PanelTitleHandler::SetPanel(PanelMode mode) {
   const PanelTitle title = TitleOf(kPanelTitles, mode, kPanelTitles[0]);
   if (!title.path[0].empty()) titleTxt->SetText(TitleAt(title));
-  Apply(title.shape, &title.shape == &kSmall ? kSmallPanelY : kLargePanelY, title.fontSize, title.theme);
-  if (mode == PanelMode::Map) bgBottomShadow->color = kMapShadowColor;
-  if (mode == PanelMode::ClaimLoot) SetClaimLootExtraLayout();
+  _popupMode = false;
+  SetTopTitleLayout(mode);
 }
 
 void PanelTitleHandler::SetPanel(PopupMode mode) {
   const PopupTitle title = TitleOf(kPopupTitles, mode, PopupTitle{mode});
   SetSortOrder(std::max(mySortingGroup->sorting.order, kLowestPopupOrder));
   titleTxt->SetText(TitleAt(title));
-  Apply(title.shape, title.y, title.fontSize, title.theme);
+  _popupMode = true;
+  // The large banner at the popup's width, which a long title stretches.
+  SetTopTitleLayout(PanelMode::IAPShop);
+  if (&title.shape == &kExtraLong) SetExtraLengthty();
+  Place(*this, {0, title.y});
+  titleTxt->style.size = title.fontSize;
+  SetTheme(title.theme);
 }
 
 void PanelTitleHandler::SetMenuTitle(std::string_view title, float y) {
   titleTxt->SetText(title);
-  Apply(kExtraLong, y, 80, Yellow);
+  Place(*this, {0, y});
+  SetExtraLengthty();
+  titleTxt->style.size = 80;
+  SetTheme(Yellow);
 }
 
-void PanelTitleHandler::Apply(const Shape& shape, float y, float fontSize, Theme theme) {
-  Place(*this, {0, y});
-  SetShape(shape);
-  SetTheme(theme);
-  titleTxt->style.size = fontSize;
+void PanelTitleHandler::SetTopTitleLayout(PanelMode curMode) {
+  const PanelTitle title = TitleOf(kPanelTitles, curMode, kPanelTitles[0]);
+  if (&title.shape == &kSmall) {
+    SetSmallMode();
+  } else {
+    Place(*this, {0, kLargePanelY});
+    SetShape(_popupMode ? kPopup : kLarge);
+  }
+  titleTxt->style.size = title.fontSize;
+  SetTheme(title.theme);
+  if (curMode == PanelMode::Map) bgBottomShadow->color = kMapShadowColor;
+  if (curMode == PanelMode::ClaimLoot) SetClaimLootExtraLayout();
 }
+
+void PanelTitleHandler::SetSmallMode() {
+  Place(*this, {0, kSmallPanelY});
+  SetShape(kSmall);
+  titleTxt->style.size = 82;
+}
+
+void PanelTitleHandler::SetExtraLengthty() { SetShape(kExtraLong); }
 
 void PanelTitleHandler::SetShape(const Shape& shape) {
   Show(*ClaimLootOrnament, false);

@@ -41,10 +41,17 @@ class PanelTitleHandler : public Component {
   enum class Theme { Grey, Yellow, Red };
 
  private:
-  void Apply(const Shape& shape, float y, float fontSize, Theme theme);
+  /// Shapes, places and colours the banner for a mode of the panel; at the popup's width once the popup has set it.
+  void SetTopTitleLayout(PanelMode curMode);
+  /// The short banner of the panels that show a list.
+  void SetSmallMode();
+  /// The banner of a long popup title.
+  void SetExtraLengthty();
   void SetShape(const Shape& shape);
   void SetTheme(Theme theme);
   void SetClaimLootExtraLayout();
+
+  bool _popupMode = false;
 };
 
 /// A blank banner, which draws as one group.

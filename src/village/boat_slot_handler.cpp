@@ -30,15 +30,18 @@ void BoatSlotHandler::SetSlot(int slotNum, BoatPtr boatRef) {
   _slot = slotNum;
   _sorcererCaptionY = SorcererBtnTxt->GetNode().Position().y;
   _raidBtnHomeX = RaidBtn->GetNode().Position().x;
-  for (const auto& [button, code] : {std::pair{RaidBtn, ButtonCode::OpenRaid},
-                                     {EditBtn, ButtonCode::EditBoat},
-                                     {SorcererBtn, ButtonCode::SorcererBtn}}) {
-    button->GetNode().Get<GameButton>()->OverrideCallback(
-        [this, pressed = code, slotNum] { _menuManager.OnDockBtnPressed(pressed, slotNum); });
-  }
+  RaidBtn->GetNode().Get<GameButton>()->OverrideCallback([this] { OnRaidBtnPressed(); });
+  EditBtn->GetNode().Get<GameButton>()->OverrideCallback([this] { OnEditBtnPressed(); });
+  SorcererBtn->GetNode().Get<GameButton>()->OverrideCallback([this] { OnSorcererBtnPressed(); });
   SetBoatSlotMode(false);
   UpdateBoatSprite();
 }
+
+void BoatSlotHandler::OnRaidBtnPressed() { _menuManager.OnDockBtnPressed(ButtonCode::OpenRaid, _slot); }
+
+void BoatSlotHandler::OnEditBtnPressed() { _menuManager.OnDockBtnPressed(ButtonCode::EditBoat, _slot); }
+
+void BoatSlotHandler::OnSorcererBtnPressed() { _menuManager.OnDockBtnPressed(ButtonCode::SorcererBtn, _slot); }
 
 void BoatSlotHandler::OnBoatPurchased(BoatPtr boatRef) {
   curBoat = std::move(boatRef);
@@ -56,7 +59,7 @@ void BoatSlotHandler::SetBoatSlotMode(bool showBoatDeparture) {
     case SystemState::Started: return ShowRaidingLayout(showBoatDeparture);
     case SystemState::Completed:
     case SystemState::PendingLootClaim: return ShowIdleLayout(UiText("Generic", "ClaimBtn"));
-    default: return ShowIdleLayout(UiText("Village", "Docks", "RaidBtn"));
+    default: return ShowRaidLayout();
   }
 }
 
@@ -78,6 +81,11 @@ void BoatSlotHandler::ShowIdleLayout(std::string_view raidCaption) {
   if (std::exchange(_away, false)) SailHome();
 }
 
+void BoatSlotHandler::ShowRaidLayout() {
+  ShowIdleLayout(UiText("Village", "Docks", "RaidBtn"));
+  BoatWaveSkirt->SetActive(false);
+}
+
 void BoatSlotHandler::ShowRaidingLayout(bool showBoatDeparture) {
   StartCountdown();
   Show(*EditBtn, false);
@@ -87,7 +95,8 @@ void BoatSlotHandler::ShowRaidingLayout(bool showBoatDeparture) {
 
   Node& boat = *BoatSpriteInstanceParent;
   CancelTween(_boatSpriteTweenId);
-  if (!showBoatDeparture) return boat.SetX(BoatLeavingAnimEndPos()).SetActive(false);
+  // A boat that was already away when the docks were built is back at its berth the moment it returns.
+  if (!showBoatDeparture) return boat.SetActive(false);
   BoatSpriteInstanceAnim->SetTrigger(kBoatDeparts);
   _boatSpriteTweenId = TweenMoveX(boat, BoatLeavingAnimEndPos(), kBoatLeavingAnimLen)
                            .WithEase(Ease::InCubic)

@@ -47,8 +47,14 @@ class BoatSlotHandler : public Component {
 
  private:
   // boat_slot_handler.cpp
+  // The buttons only say which of them was pressed, and on which slot.
+  void OnRaidBtnPressed();
+  void OnEditBtnPressed();
+  void OnSorcererBtnPressed();
   void ShowBuyLayout();
   void ShowIdleLayout(std::string_view raidCaption);
+  /// Ready to sail: the idle layout, without the wave skirt.
+  void ShowRaidLayout();
   void ShowRaidingLayout(bool showBoatDeparture);
   void SailHome();
   void AnimSorcererBtn(bool animIn);

@@ -125,6 +125,8 @@ void MenuManager::SetMenuModeImmediate(VillageMode mode) {
 }
 
 // The row mirrors the ring, with the docks in the middle.
+void MenuManager::ConstructVillageCarouselDots() { villageMenuBarHandler->ShowDots(kViewCount, kViewCount / 2); }
+
 void MenuManager::UpdateVillageCarouselDots() {
   villageMenuBarHandler->ShowDots(kViewCount, RingIndex(CurVillageMode(), kViewCount / 2));
 }

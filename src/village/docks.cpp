@@ -13,13 +13,10 @@
 namespace brinewick {
 namespace {
 
-/// Far enough apart that the masthead of a lower boat ends between the posts of the pier above, and does not lie across
-/// its planks.
-constexpr Vec2 kFirstBoatSlot{-0.5f, 2.0f};
-constexpr Vec2 kBoatSlotStep{0, -12.6f};
+constexpr float kBoatSlotX = -0.5f;
+constexpr float boatSlotPosY = 0.55f;
+constexpr float boatSlotYDif = -10.795f;
 constexpr std::size_t kMinBoatSlots = 2;
-/// Where the drum floats once a boat lies in the second berth, which would hide it.
-constexpr Vec2 kRaftAside{8.4f, -5.6f};
 
 bool IsIn(const BoatSlotHandler& slot, SystemState state) { return slot.curBoat && slot.curBoat->systemState == state; }
 
@@ -29,17 +26,13 @@ void MenuManager::BuildBoatSlots() {
   const auto addSlot = [this](BoatPtr boat) {
     const int number = static_cast<int>(BoatSlots.size());
     BoatSlotHandler& slot = MakeBoatSlot(*View(VillageMode::Docks).front, number, *this);
-    Place(slot, kFirstBoatSlot + kBoatSlotStep * static_cast<float>(number));
+    Place(slot, {kBoatSlotX, boatSlotPosY + boatSlotYDif * static_cast<float>(number)});
     slot.SetSlot(number, std::move(boat));
     BoatSlots.push_back(&slot);
   };
   for (const auto& [id, boat] : GameManager::Instance().gameData.boatInventory) addSlot(boat);
   while (BoatSlots.size() < kMinBoatSlots) addSlot(nullptr);
-  _drumHome = DrumRaft().Position().XY();
-  if (BoatSlots[1]->curBoat) DrumRaft().SetPosition(kRaftAside);
 }
-
-Node& MenuManager::DrumRaft() const { return *DockTimeRestTapper->GetNode().Parent(); }
 
 BoatSlotHandler* MenuManager::FindBoatSlot(Guid boat) const {
   return FindSlotHolding(BoatSlots, &BoatSlotHandler::curBoat, boat);
@@ -88,7 +81,6 @@ void MenuManager::BuyBoat(int slot) {
   for (std::size_t later = static_cast<std::size_t>(slot) + 1; later < BoatSlots.size(); ++later) {
     BoatSlots[later]->SetBoatSlotMode(false);
   }
-  TweenMove(DrumRaft(), kRaftAside, 1.5f).WithEase(Ease::OutCubic);
 }
 
 // The boats that are away take turns.
@@ -100,18 +92,10 @@ void MenuManager::OnTimeRestTapperPressed() {
     Log::Info("Will remove 1 sec to boat index {}", index);
     GameManager::Instance().RemoveSecondsFromRaidTime(BoatSlots[index]->curBoat->UniqueID, 1);
     _lastTimeRestIndex = index;
-    TweenScale(DrumRaft().SetScale({1.12f, 0.86f, 1}), {1, 1, 1}, 0.18f).WithEase(Ease::OutBack);
     return ButtonClickSound(true);
   }
   ButtonClickSound(false);
   Log::Info("No boats raiding");
-}
-
-void MenuManager::MoveDrumAside(bool aside) {
-  const Vec2 place = aside || BoatSlots[1]->curBoat ? kRaftAside : _drumHome;
-  if (DrumRaft().Position().XY() == place) return;
-  CancelTweens(DrumRaft());
-  TweenMove(DrumRaft().SetScale(1), place, 1.5f).WithEase(Ease::OutCubic);
 }
 
 void MenuManager::OpenMapMenu() {

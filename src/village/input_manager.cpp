@@ -21,7 +21,7 @@ void InputManager::ProcessInput(ButtonCode code) {
     case ButtonCode::MapMenuBar: return village->OpenMapMenu();
     case ButtonCode::OpenFoodStorage: return panel.SetAsFoodStorage(true, false);
     case ButtonCode::OpenGorbStorage: return panel.SetAsGorbStorage(false);
-    case ButtonCode::OpenMarket: village->ButtonClickSound(true); return panel.SetAsMarketPromos();
+    case ButtonCode::OpenMarket: return village->MarketBtnPressed();
     case ButtonCode::OpenQuests: return panel.SetAsQuestPanel();
     case ButtonCode::ShowMinigameSelect: return panel.ShowMinigameSelect();
     default: return;

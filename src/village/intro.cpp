@@ -1,5 +1,6 @@
 #include "ads/analytics_manager.h"
 #include "core/tutorial_mark.h"
+#include "engine/animation/animator.h"
 #include "engine/host.h"
 #include "foundation/gestures/swipe_manager.h"
 #include "panel/gorb_panel_handler.h"
@@ -27,19 +28,21 @@ void MenuManager::StartVillageIntro() {
   mainCamera->SetY(-camWorldSize.y);
 
   Node& titles = AddSortedGroup(*mainCamera, "Intro", {}, 0, SortingLayer::Curtain);
-  BuildIntroLogo(titles, {});
+  const Animator& logo = BuildIntroLogo(titles, {});
   // The black sheet keeps every press from the village, also once it has faded.
   SpriteRenderer& blackBg = AddBackdrop(titles, "blackBg", 1, kBlack);
-  TweenFade(blackBg, 0, kFadeSeconds).OnComplete([&blackBg] { blackBg.SetEnabled(false); });
-
-  TweenMoveY(*mainCamera, 0, kPanSeconds)
-      .WithEase(Ease::InOutCubic)
-      .WithDelay(kIntroLogoSeconds)
-      .OnComplete([this, &sea, &titles] {
-        sea.Destroy();
-        titles.Destroy();
-        EndVillageIntro();
-      });
+  TweenFade(blackBg, 0, kFadeSeconds).OnComplete([this, &blackBg, &logo, &sea, &titles] {
+    blackBg.SetEnabled(false);
+    // The camera waits for the logo to play the part that it has begun.
+    TweenMoveY(*mainCamera, 0, kPanSeconds)
+        .WithEase(Ease::InOutCubic)
+        .WithDelay(logo.CurrentStateLength())
+        .OnComplete([this, &sea, &titles] {
+          sea.Destroy();
+          titles.Destroy();
+          EndVillageIntro();
+        });
+  });
 }
 
 void MenuManager::EndVillageIntro() {
@@ -63,9 +66,6 @@ void MenuManager::DebugStartNewTutorial() {
   tutorialManagerInstance->BeginIntroTutorial();
   EldestOnDocks->SetActive(false);
   isTutorialMode = true;
-
-  BoatSlots.front()->SetBoatSlotMode(false);
-  CheckTempNotifDismiss();
 }
 
 void MenuManager::FinishedCurTutorial() {

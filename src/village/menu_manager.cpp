@@ -40,7 +40,7 @@ void MenuManager::Start() {
   BuildTrapSlots();
   UpdateGoldTxt();
   UpdateGemsTxt();
-  UpdateVillageCarouselDots();
+  ConstructVillageCarouselDots();
 
   if (ShownIntroVillageView || Host::Get().isEditor) {
     CheckIfPlayerCompletedTheTutorial();
@@ -74,6 +74,11 @@ void MenuManager::UpdateGemsTxt() {
 void MenuManager::ButtonClickSound(bool interactable) { sounds::ButtonClick(interactable).Play(); }
 
 void MenuManager::HideGorbPanel() { Show(*gorbPanelInstance, false); }
+
+void MenuManager::MarketBtnPressed() {
+  ButtonClickSound(true);
+  gorbPanelInstance->SetAsMarketPromos();
+}
 
 void MenuManager::OnGorbPanelSet(bool set) {
   // The map may open before the panel that it replaces has closed.

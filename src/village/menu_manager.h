@@ -59,6 +59,8 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   void UpdateGemsTxt() override;
   void ButtonClickSound(bool interactable);
   void HideGorbPanel();
+  /// The market stall: a click of its own, then the market's offers.
+  void MarketBtnPressed();
   void OnGorbPanelSet(bool set) override;
   IPagedPanel& PagedPanel() override;
   GorbPopupHandler& Popup() override { return *gorbPopupInstance; }
@@ -95,8 +97,6 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   bool preparingRaid = false;
   void OnDockBtnPressed(ButtonCode btn, int slot);
   void OnTimeRestTapperPressed();
-  /// Floats the drum out of the way, as of a hand that shows a swipe across the water, or back to its place.
-  void MoveDrumAside(bool aside);
   void OpenMapMenu();
   void OnMapNodeSelected(SKU world) override;
   void OnMapClosed() override { preparingRaid = false; }
@@ -137,6 +137,10 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   void OnuserRequestedRecurrentAd(ConfiguredAdId adID, Guid systemSlot) override;
   void OfferFinishEarlyAd(Guid systemSlot) override;
   void OnUserRequestedDailyPanel(bool canRedeem);
+  // The village player's own news: a video loaded, a load refused, a play refused.
+  void OnRecurrentAdLoaded();
+  void OnGemRewardAdLoadRejected();
+  void OnGemRewardAdPlayRejected();
 
   // Made when the screen starts. Slots are in the order of their numbers.
   GorbPanelHandler* gorbPanelInstance = nullptr;
@@ -181,20 +185,21 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   void SettleOn(VillageMode mode);
   void OnCycleCompleted();
   bool CheckReachedAutoCycle();
+  void ConstructVillageCarouselDots();
   void UpdateVillageCarouselDots();
 
   void BuildBoatSlots();
   BoatSlotHandler* FindBoatSlot(Guid boat) const;
   void OnRaidBtnPressed(const Boat& boat);
   void BuyBoat(int slot);
-  Node& DrumRaft() const;
 
   void BuildTrapSlots();
   TrapSlotHandler* FindTrapSlot(Guid trap) const;
   void BuyTrap(int slot);
 
   void BuildPermanentNotifSlots();
-  NotificationSlotHandler& NextAvailableNotifSlot();
+  /// The first hidden temporary slot, or a new one, placed below those that show.
+  NotificationSlotHandler& SetNextAvailableNotifSlot();
   void ShowEventNotifSlots(bool show, bool setImmediate);
 
   void BindVideoPlayer();
@@ -216,7 +221,6 @@ class MenuManager final : public VillageScreen, public IVillageCarousel, public 
   SKU _mapToRaid = SKU::None;
   Guid _trapToUse;
   std::size_t _lastTimeRestIndex = 0;
-  Vec2 _drumHome;
 
   NotificationSlotHandler* _adReadyNotification = nullptr;
   NotificationSlotHandler* _dailyRewardNotification = nullptr;

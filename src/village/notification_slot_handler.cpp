@@ -73,12 +73,9 @@ void NotificationSlotHandler::OnMenuNotificationPressed() {
     case EventType::RaidCompleted: return _menuManager.OpenAnyCompletedRaid();
     case EventType::TrapCompleted: return _menuManager.OpenAnyCompletedTrap();
     case EventType::RewardedAdReady:
-      _menuManager.ButtonClickSound(_countdownFinished);
       if (!_countdownFinished) return Log::Info("notification Slot countdown not finished");
       return _menuManager.OnuserRequestedRecurrentAd(AdUnitConstants::AD_UNIT_ID_RECURRENT_GEMS, {});
-    case EventType::DailyRewardReady:
-      _menuManager.ButtonClickSound(true);
-      return _menuManager.OnUserRequestedDailyPanel(_countdownFinished);
+    case EventType::DailyRewardReady: return _menuManager.OnUserRequestedDailyPanel(_countdownFinished);
     default: return;
   }
 }

@@ -65,11 +65,11 @@ void MenuManager::UpdatePermanentNotifsCountdown(EventType type, std::int64_t se
 }
 
 void MenuManager::ShowNewNotification(EventType eventType) {
-  NextAvailableNotifSlot().SetEventNotification(eventType);
+  SetNextAvailableNotifSlot().SetEventNotification(eventType);
   sounds::kNotification.Play();
 }
 
-NotificationSlotHandler& MenuManager::NextAvailableNotifSlot() {
+NotificationSlotHandler& MenuManager::SetNextAvailableNotifSlot() {
   std::size_t row = 0;
   while (row < _notificationSlotPool.size() && IsShown(*_notificationSlotPool[row])) ++row;
   if (row == _notificationSlotPool.size()) {

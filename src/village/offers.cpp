@@ -24,16 +24,22 @@ bool WasEveryClaimPremium(const std::vector<DailyRewardPtr>& week) {
 void MenuManager::BindVideoPlayer() {
   Popup().PremiumChestAdPlayer = RecurrentVideoAdPlayer;
   VideoAdLoaderAndPlayer& player = *RecurrentVideoAdPlayer;
-  player.OnVideoLoaded.Add(*this, [] { Log::Info("rewarded ad load complete"); });
-  player.OnLoadRequestRejected.Add(*this, [] { Log::Info("Unified village ad load rejected"); });
-  player.OnPlayRequestRejected.Add(*this, [this] {
-    Log::Info("Unified village ad play rejected");
-    ShowAdUnavailable();
-  });
+  player.OnVideoLoaded.Add(*this, [this] { OnRecurrentAdLoaded(); });
+  player.OnLoadRequestRejected.Add(*this, [this] { OnGemRewardAdLoadRejected(); });
+  player.OnPlayRequestRejected.Add(*this, [this] { OnGemRewardAdPlayRejected(); });
   player.SetRewardHandler(AdUnitConstants::AD_UNIT_ID_RECURRENT_GEMS, *this, [this] { OnGemRewardAdHandled(); });
   player.SetRewardHandler(AdUnitConstants::AD_UNIT_ID_FINISH_RAID_EARLY, *this, [this] { OnSorcererAdHandled(); });
   player.SetRewardHandler(AdUnitConstants::AD_UNIT_ID_DUPLICATE_LOOT_AD, *this,
                           [this] { gorbPanelInstance->claimLootHandler->OnDuplicateAdClaim(); });
+}
+
+void MenuManager::OnRecurrentAdLoaded() { Log::Info("rewarded ad load complete"); }
+
+void MenuManager::OnGemRewardAdLoadRejected() { Log::Info("Unified village ad load rejected"); }
+
+void MenuManager::OnGemRewardAdPlayRejected() {
+  Log::Info("Unified village ad play rejected");
+  ShowAdUnavailable();
 }
 
 void MenuManager::OnuserRequestedRecurrentAd(ConfiguredAdId adID, Guid systemSlot) {

@@ -8,8 +8,9 @@
 namespace brinewick {
 namespace {
 
-constexpr Vec2 kFirstTrapSlot{-5.76f, 5.6f};
-constexpr Vec2 kTrapSlotStep{5.86f, 0};
+constexpr float trapSlotPosX = -5.76f;
+constexpr float trapSlotXDif = 5.86f;
+constexpr float kTrapSlotY = 5.6f;
 constexpr std::size_t kMinTrapSlots = 3;
 
 }  // namespace
@@ -18,7 +19,7 @@ void MenuManager::BuildTrapSlots() {
   const auto addSlot = [this](TrapPtr trap) {
     const int number = static_cast<int>(TrapSlots.size());
     TrapSlotHandler& slot = MakeTrapSlot(*View(VillageMode::trapper).front, number, *this);
-    Place(slot, kFirstTrapSlot + kTrapSlotStep * static_cast<float>(number));
+    Place(slot, {trapSlotPosX + trapSlotXDif * static_cast<float>(number), kTrapSlotY});
     slot.SetSlot(number, std::move(trap));
     TrapSlots.push_back(&slot);
   };

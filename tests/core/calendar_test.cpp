@@ -54,9 +54,9 @@ TEST_F(DailyRewardTest, PremiumClaimsPayHalfAsMuchAgain) {
 }
 
 TEST_F(DailyRewardTest, EachDayGrantsOnceWhateverTheClockDoes) {
-  // A day that was set back to counts as the day of the last claim, which makes the day after it a new one.
-  const std::pair<int, bool> kVisits[] = {{0, true},    {0, false}, {1, true},   {0, false},
-                                          {-40, false}, {1, true},  {366, true}, {700, true}};
+  // A day that the clock was set back to is not a new one, nor is the latest day seen when the clock comes back to it.
+  const std::pair<int, bool> kVisits[] = {{0, true},  {0, false}, {1, true},   {0, false}, {-40, false},
+                                          {1, false}, {2, true},  {366, true}, {700, true}};
   const std::int64_t newYearsEve = UtcOf(2030, 12, 31) + kDay - 60;
   for (const auto& [day, isDue] : kVisits) {
     SetUtc(newYearsEve + day * kDay);
@@ -89,8 +89,11 @@ TEST_F(DailyRewardTest, AClockSetBackMakesNoWaitLongerThanItsRule) {
 
     SetUtc(now);
     Restart();
-    EXPECT_EQ(FirstBoat().stampToComplete - now, 300);
-    EXPECT_LE(FirstTrap().stampToComplete - now, GorbTools::MinMaxTrapSecs.second);
+    // The game goes on from the latest time it saw, which the clock has not reached again.
+    const std::int64_t gameNow = GameManager::CurTimestampInSecs();
+    EXPECT_EQ(gameNow, now + setBack);
+    EXPECT_EQ(FirstBoat().stampToComplete - gameNow, 300);
+    EXPECT_LE(FirstTrap().stampToComplete - gameNow, GorbTools::MinMaxTrapSecs.second);
     EXPECT_EQ(Game().SecsToNextRewardedAd(), GorbTools::secsForNewAdAvailable);
     EXPECT_EQ(Game().SecsToMarketRefresh(), GorbTools::secsForMarketRefresh);
     const int gems = Data().gems;
@@ -102,6 +105,53 @@ TEST_F(DailyRewardTest, AClockSetBackMakesNoWaitLongerThanItsRule) {
     Restart();
     EXPECT_TRUE(Game().IsCurDailyRedeemed());
   }
+}
+
+// A clock turned forth and back again pays what the latest time pays, once: in the background, or across restarts.
+TEST_F(DailyRewardTest, AClockTurnedBackAndForthPaysNothingTwice) {
+  Game().TryRedeemCurDailyReward(false);
+  int claims = 0;
+  for (int turn = 0; turn < 30; ++turn) {
+    Away(kDay);
+    if (Game().TryRedeemCurDailyReward(false)) ++claims;
+    Away(-kDay);
+  }
+  EXPECT_EQ(claims, 1);
+
+  const std::int64_t day = GameManager::CurTimestampInSecs() + kDay;
+  claims = 0;
+  for (int start = 0; start < 16; ++start) {
+    SetUtc(day + start % 2 * kDay);
+    Restart();
+    if (Game().TryRedeemCurDailyReward(false)) ++claims;
+  }
+  EXPECT_EQ(claims, 2) << "one for each day that came, however often";
+
+  Game().OnRewardedAdSeen();
+  EXPECT_CALL(Village(), OnMenuAdCountdownFinished()).Times(1);
+  for (int turn = 0; turn < 10; ++turn) {
+    Away(3600);
+    if (Game().SecsToNextRewardedAd() <= 1) Game().OnRewardedAdSeen();
+    Away(-3600);
+  }
+}
+
+// Set back, the game's time runs on as fast as time passes: a raid sent then takes its own wait, and costs by it.
+TEST_F(DailyRewardTest, ARaidSentUnderAClockSetBackTakesItsOwnWait) {
+  const std::int64_t now = GameManager::CurTimestampInSecs();
+  Game().TryRedeemCurDailyReward(false);
+  SetUtc(now - 7 * kDay);
+  Restart();
+  Game().AddGems(10);
+  Raid(SKU::World_0);
+  EXPECT_EQ(FirstBoat().stampToComplete - GameManager::CurTimestampInSecs(), 300);
+  const int gems = Data().gems;
+  Game().TryCompleteRaidEarly(FirstBoat().UniqueID, false);
+  EXPECT_EQ(gems - Data().gems, 1);
+  Raid(SKU::World_0);
+  Wait(300);
+  EXPECT_EQ(FirstBoat().systemState, SystemState::Completed);
+  EXPECT_FALSE(Game().TryRedeemCurDailyReward(false));
 }
 
 TEST_F(DailyRewardTest, TheNotificationTurnsReadyAfterMidnight) {

@@ -60,7 +60,7 @@ void GameTest::Restart() {
 }
 
 void GameTest::Wait(int seconds) {
-  host->AdvanceClock(seconds);
+  host->PassTime(seconds);
   RunFrames(2 * GorbTools::defMaxSystemSlots + 2);
 }
 

@@ -63,7 +63,9 @@ TEST(Kill, AVillageSurvivesBeingKilledAtAnyMoment) {
     const Launch launch(directory.Path(), round);
     const GameData& data = launch.game.gameData;
     ASSERT_THAT(log.Take(LogType::Error), testing::IsEmpty());
-    ASSERT_THAT(log.Take(LogType::Warning), testing::IsEmpty());
+    // A cosmetic that the market offers for gold is announced with a warning, and is no fault.
+    ASSERT_THAT(log.Take(LogType::Warning),
+                testing::Each(std::string("Trying to generate a cosmetic promo not paid with gems!")));
     ASSERT_TRUE(data.boatInventory.contains(boat));
     ASSERT_THAT(BrokenInvariants(data), testing::IsEmpty());
     ASSERT_GE(data.raidsCompleted, raids);

@@ -76,6 +76,7 @@ TEST_F(OwnedItemsTest, NewBoatsAndTrapsStandEmpty) {
 TEST_F(OwnedItemsTest, AnOfferIsPricedByTheKindOfItsItem) {
   const auto food = std::make_shared<Food>(Guid::New(), SKU::Meat_2, 4);
   const auto gorb = std::make_shared<Gorb>(Guid::New(), SKU::Gorb_14, "Bjorn", GorbVariant::A, GorbState::OnMarket);
+  TakeWarnings();
   const struct {
     ItemPtr item;
     bool inGems;
@@ -91,7 +92,10 @@ TEST_F(OwnedItemsTest, AnOfferIsPricedByTheKindOfItsItem) {
        false,
        20,
        {"Trying to generate a cosmetic promo not paid with gems!"}},
-      {std::make_shared<Cosmetic>(SKU::Cosmetic_Head_1), false, 50, {}},
+      {std::make_shared<Cosmetic>(SKU::Cosmetic_Head_1),
+       false,
+       50,
+       {"Trying to generate a cosmetic promo not paid with gems!"}},
       {std::make_shared<Cosmetic>(SKU::World_2), true, 0, {}},
   };
   for (const auto& [item, inGems, price, warnings] : kCases) {

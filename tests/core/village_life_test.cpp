@@ -51,18 +51,25 @@ TEST_F(TrappingTest, NoFoodIsUsedUnlessAllOfItIsThere) {
   EXPECT_EQ(Data().gold, 100);
 }
 
-TEST_F(TrappingTest, AFreeFinishAsksForNeitherGemsNorAnAd) {
-  EXPECT_CALL(Village(), OfferFinishEarlyAd(testing::_)).Times(0);
+// Free spares the gems, never the ad: once half of the wait is over, the sorcerer works only for one.
+TEST_F(TrappingTest, AFreeFinishCostsNoGemsAndPastHalfTheWaitStillAsksForTheAd) {
   const int gems = Data().gems;
-  for (const int waited : {0, 1799}) {
-    Game().AddGold(100);
-    ASSERT_TRUE(Game().TryTrapNewGorb(FirstTrap().UniqueID, SKU::Gorb_0, {}));
-    Wait(waited);
-    Game().TryCompleteTrapEarly(FirstTrap().UniqueID, true);
-    Wait(0);
-    EXPECT_EQ(FirstTrap().systemState, SystemState::Completed) << "after " << waited << " seconds";
-    ASSERT_TRUE(Game().TrySellTrappedGorb(FirstTrap()));
-  }
+  Game().AddGold(200);
+  ASSERT_TRUE(Game().TryTrapNewGorb(FirstTrap().UniqueID, SKU::Gorb_0, {}));
+  EXPECT_CALL(Village(), OfferFinishEarlyAd(testing::_)).Times(0);
+  Game().TryCompleteTrapEarly(FirstTrap().UniqueID, true);
+  Wait(0);
+  EXPECT_EQ(FirstTrap().systemState, SystemState::Completed);
+  EXPECT_EQ(Data().gems, gems);
+  testing::Mock::VerifyAndClearExpectations(&Village());
+
+  ASSERT_TRUE(Game().TrySellTrappedGorb(FirstTrap()));
+  ASSERT_TRUE(Game().TryTrapNewGorb(FirstTrap().UniqueID, SKU::Gorb_0, {}));
+  Wait(1799);
+  EXPECT_CALL(Village(), OfferFinishEarlyAd(FirstTrap().UniqueID)).Times(1);
+  Game().TryCompleteTrapEarly(FirstTrap().UniqueID, true);
+  Wait(0);
+  EXPECT_EQ(FirstTrap().systemState, SystemState::Started);
   EXPECT_EQ(Data().gems, gems);
 }
 

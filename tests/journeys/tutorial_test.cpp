@@ -129,16 +129,23 @@ TEST_F(Tutorial, TheTrapperIsReachedTheLongWayRoundToo) {
   PlayToTheEnd();
 }
 
-TEST_F(Tutorial, TheSorcererAsksNoAdForHisFavour) {
+// Past half of the wait the sorcerer works only for an ad, also at the elder's word. With none to be had, the notice
+// is dismissed and the catch comes in its own time.
+TEST_F(Tutorial, PastHalfTheWaitTheSorcererAsksForHisAdAlsoAtTheEldersWord) {
   adsFill = false;
   Start();
   PlayTo("Trap", 0, 7);
-  // Just into the half of the wait in which he would ask for one.
-  Skip(State().at("trapInventory").at(0).at("remainingSecsToOfferAd").get<int>() + 2);
+  const int half = State().at("trapInventory").at(0).at("remainingSecsToOfferAd").get<int>();
+  Skip(half + 2);
   ASSERT_FALSE(Shows("CLAIM"));
   PlayStep();
+  EXPECT_EQ(Popup(), "AdUnavailable");
+  Tap(Fingertip());
   EXPECT_EQ(Popup(), "None");
+  Skip(half);
+  Wait(3);
   PlayToTheEnd();
+  ExpectFinished();
 }
 
 TEST_F(Tutorial, TheNoticeOfNoAdCanBeDismissed) {

@@ -40,7 +40,7 @@ TEST_F(Lifting, AControlTakesPressesOnlyWhileItIsLifted) {
 
   CurSortedElements lifted;
   for (int round = 0; round < 2; ++round) {
-    lifted.Lift(control.GetNode());
+    lifted.CacheComponentInfoAndSort(control.GetNode());
     EXPECT_EQ(Engine::Get().input.ColliderAt({}), &control);
     lifted.RevertAllComponentSortings();
     EXPECT_EQ(Engine::Get().input.ColliderAt({}), &shield);

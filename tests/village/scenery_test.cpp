@@ -1,5 +1,6 @@
 #include "village/scenery/scenery.h"
 
+#include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
@@ -30,12 +31,17 @@ TEST_F(SceneryTest, EveryViewFillsTheWidestScreenAndKeepsItsFrontWithinTheNarrow
   }
 }
 
-TEST_F(SceneryTest, TheLogoHasComeAndGoneWhenItsTimeIsUp) {
-  const Node& logo = BuildIntroLogo(Scene(), {});
-  RunSeconds(kIntroLogoSeconds / 2);
-  EXPECT_FLOAT_EQ(logo.Scale().x, 1);
-  RunSeconds(kIntroLogoSeconds / 2 + 0.1f);
-  EXPECT_NEAR(logo.Scale().x, 0, 1e-4);
+// The intro pans up as long after its one second of fade as the logo's part then playing lasts.
+TEST_F(SceneryTest, TheLogoHasComeWhenTheFadeEndsAndIsGoneWhenThePanBegins) {
+  const Animator& logo = BuildIntroLogo(Scene(), {});
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(logo.GetNode().Scale().x, 1);
+  const float untilThePan = logo.CurrentStateLength();
+  EXPECT_GT(untilThePan, 1);
+  RunSeconds(untilThePan - 0.5f);
+  EXPECT_FLOAT_EQ(logo.GetNode().Scale().x, 1);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(logo.GetNode().Scale().x, 0, 1e-4);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "village/map/map_panel_handler.h"
 #include "village/menu_manager.h"
 #include "village/notification_slot_handler.h"
+#include "village/trap_slot_handler.h"
 #include "village/village_template.h"
 
 namespace brinewick {
@@ -42,7 +43,7 @@ class VillageScreenTest : public EngineTest {
     boat.gorbsAboard = {game.TryCreateNewGorbRef(SKU::Gorb_0, true, GorbState::OnBoat)};
     game.TryStartNewRaid(boat.UniqueID, SKU::World_0);
   }
-  /// As a player does, so that the drum makes room for the boat.
+  /// As a player does.
   void BuySecondBoat() {
     game.AddGems(GorbTools::newBoatGemPrice);
     Tap(Dock(1).SorcererBtn->GetNode().WorldPosition().XY());
@@ -118,7 +119,39 @@ TEST_F(VillageScreenTest, ABoatWhoseRaidEndsOnItsWayOutTurnsBackFromWhereItIs) {
   EXPECT_TRUE(boat.IsActive());
 }
 
+TEST_F(VillageScreenTest, TheBerthsAndTheTrapsStandInTheirRows) {
+  BuySecondBoat();
+  const struct {
+    const Component& slot;
+    Vec2 at;
+  } kSlots[] = {
+      {Dock(0), {-0.5f, 0.55f}},
+      {Dock(1), {-0.5f, 0.55f - 10.795f}},
+      {*village->TrapSlots.at(0), {-5.76f, 5.6f}},
+      {*village->TrapSlots.at(2), {-5.76f + 2 * 5.86f, 5.6f}},
+  };
+  for (const auto& [slot, at] : kSlots) {
+    EXPECT_NEAR(slot.GetNode().Position().x, at.x, 1e-4) << slot.GetNode().Name();
+    EXPECT_NEAR(slot.GetNode().Position().y, at.y, 1e-4) << slot.GetNode().Name();
+  }
+}
+
+// A boat that was away when the docks were built waits hidden at its berth, and so is there the moment it is back.
+TEST_F(VillageScreenTest, ABoatAwayWhenTheDocksAreBuiltIsBackAtItsBerthAtOnce) {
+  SendRaid(0);
+  Dock(0).SetBoatSlotMode(false);
+  const Node& boat = *Dock(0).BoatSpriteInstanceParent;
+  EXPECT_FALSE(boat.IsActive());
+  EXPECT_EQ(boat.Position().x, 0);
+  game.OnRaidCompleted(Dock(0).curBoat->UniqueID);
+  RunSeconds(0.1f);
+  EXPECT_TRUE(boat.IsActive());
+  EXPECT_EQ(boat.Position().x, 0);
+}
+
 TEST_F(VillageScreenTest, TheDrumServesTheBoatsInTurnAndTheirNotificationsGoTogether) {
+  const Node& raft = *village->DockTimeRestTapper->GetNode().Parent();
+  const Vec3 floats = raft.Position();
   BuySecondBoat();
   SendRaid(0);
   SendRaid(1);
@@ -126,6 +159,8 @@ TEST_F(VillageScreenTest, TheDrumServesTheBoatsInTurnAndTheirNotificationsGoToge
   for (int tap = 0; tap < 3; ++tap) Tap(village->DockTimeRestTapper->GetNode().WorldPosition().XY());
   EXPECT_EQ(Dock(0).curBoat->stampToComplete, due - 1);
   EXPECT_EQ(Dock(1).curBoat->stampToComplete, due - 2);
+  EXPECT_EQ(raft.Position(), floats) << "the drum stays where it floats, whatever lies in the berths";
+  EXPECT_EQ(raft.Scale(), Vec3(1, 1, 1)) << "and a beat does not squash it";
 
   for (const int slot : {0, 1}) game.OnRaidCompleted(Dock(slot).curBoat->UniqueID);
   for (const int slot : {0, 1}) {
@@ -310,11 +345,11 @@ TEST_F(VillageScreenTest, ASlotNumberThatIsNotThereNamesNothing) {
 
 TEST_F(VillageScreenTest, ATapOnADockedBoatIsATapOnItsRaidButton) {
   const auto hull = [this](int slot) { return Dock(slot).boatSpriteInstance->BoatGroup->GetCollider(); };
-  // The lower berth is empty, so the drum floats in front of it and has its taps.
   ASSERT_TRUE(hull(0) && hull(1));
   EXPECT_FALSE(hull(1)->IsActiveAndEnabled());
+  // The drum floats beside the lower berth, so that a boat there never takes its taps.
   const Vec2 drum = village->DockTimeRestTapper->GetNode().WorldPosition().XY();
-  ASSERT_TRUE(hull(1)->WorldBounds().Contains(drum));
+  EXPECT_FALSE(hull(1)->WorldBounds().Contains(drum));
 
   Tap(hull(0)->WorldBounds().Centre());
   EXPECT_TRUE(village->IsMapOpen());

@@ -56,6 +56,8 @@ class Animator : public Component {
   void SetTrigger(AnimatorParameter trigger) { Value(trigger) = 1; }
   void ResetTrigger(AnimatorParameter trigger) { Value(trigger) = 0; }
   State CurrentState() const { return _current; }
+  /// The length of the clip being played, or 0 before the first state is entered.
+  float CurrentStateLength() const { return _current == State::Any ? 0 : Current().clip.Length(); }
   /// Whether the current clip has yet to play through once.
   bool IsPlaying() const { return _current != State::Any && _time < Current().clip.Length(); }
 

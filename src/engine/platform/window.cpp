@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/platform/page.h"
+#include "engine/platform/video_driver.h"
 
 namespace brinewick {
 namespace {
@@ -46,20 +47,7 @@ void OnHangUp(int) { std::raise(SIGTERM); }
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
-#ifdef __EMSCRIPTEN__
-  // Keys only while the canvas has the focus, so that they leave the page's text box alone.
-  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
-  if (offscreen) Fail("A browser has only its canvas");
-#else
-  if (offscreen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  } else {
-    // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen. Wayland is only
-    // tried where it could be, because it prints a complaint of its own.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
-  }
-#endif
+  ChooseVideoDriver(offscreen);
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

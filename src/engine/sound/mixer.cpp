@@ -1,14 +1,7 @@
 #include "engine/sound/mixer.h"
 
-#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
-// A browser's OpenAL speaks through the page's audio context: it has no loopback device, no pause of the device (the
-// page suspends the context itself) and no direct channels, which it needs not, as it plays stereo as it is.
-#ifndef __EMSCRIPTEN__
-#include <AL/alext.h>
-#define BRINEWICK_OPENAL_SOFT_EXTENSIONS
-#endif
 
 #include <algorithm>
 #include <array>
@@ -16,19 +9,13 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/platform/sound_device_extensions.h"
 #include "engine/sound/audio_clip.h"
 #include "engine/sound/vorbis.h"
 #include "engine/storage/descriptor.h"
 
 namespace brinewick {
 namespace {
-
-#ifdef BRINEWICK_OPENAL_SOFT_EXTENSIONS
-/// Nothing is sent to effects, and each of the context's many voices would otherwise keep room for two such sends.
-constexpr ALCint kNoSends[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
-#else
-constexpr const ALCint* kNoSends = nullptr;
-#endif
 
 ALint Property(VoiceId voice, ALenum name) {
   ALint value = 0;
@@ -199,21 +186,16 @@ struct Mixer::Connection {
 std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
   // Each sound system that is tried and not found complains by itself, and has no common switch to stop that.
   const MutedStandardError muted;
-  auto connection = Connection::Open(alcOpenDevice(nullptr), kNoSends);
+  auto connection = Connection::Open(alcOpenDevice(nullptr), openal::SpeakerAttributes());
   return connection ? std::unique_ptr<Mixer>(new Mixer(std::move(connection))) : nullptr;
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback() {
-#ifndef BRINEWICK_OPENAL_SOFT_EXTENSIONS
-  throw std::runtime_error("A browser has no loopback sound device");
-#else
   const MutedStandardError muted;
-  constexpr ALCint kFormat[] = {
-      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate, 0};
-  auto connection = Connection::Open(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
+  const openal::Loopback loopback = openal::OpenLoopback();
+  auto connection = Connection::Open(loopback.device, loopback.attributes);
   if (!connection) throw std::runtime_error("The loopback sound device cannot be opened");
   return std::unique_ptr<Mixer>(new Mixer(std::move(connection)));
-#endif
 }
 
 Mixer::Mixer(std::unique_ptr<Connection> connection) : _connection(std::move(connection)) {}
@@ -236,10 +218,8 @@ VoiceId Mixer::TakeVoice() {
     alGenSources(1, &voice);
     if (!voice) return 0;
     _connection->voices.push_back(voice);
-#ifdef BRINEWICK_OPENAL_SOFT_EXTENSIONS
     // Music is already mixed for two speakers, so it goes to them as it is.
-    alSourcei(voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-#endif
+    openal::PlayAsIs(voice);
     return voice;
   }
   const VoiceId voice = _idleVoices.back();
@@ -299,12 +279,7 @@ int Mixer::Position(VoiceId voice) const {
   return stream != _streams.end() ? stream->second->Position() : Property(voice, AL_SAMPLE_OFFSET);
 }
 
-#ifdef BRINEWICK_OPENAL_SOFT_EXTENSIONS
-void Mixer::Suspend(bool suspended) {
-  ALCdevice* device = _connection->device;
-  if (!alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) return;
-  suspended ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);
-}
+void Mixer::Suspend(bool suspended) { openal::PauseDevice(_connection->device, suspended); }
 
 void Mixer::Render(std::span<float> interleaved) {
   // In slices shorter than what a stream keeps queued, so that none runs dry within a long step.
@@ -312,12 +287,8 @@ void Mixer::Render(std::span<float> interleaved) {
   for (std::size_t start = 0; start < interleaved.size(); start += kSlice) {
     Feed();
     const std::span<float> slice = interleaved.subspan(start, std::min(kSlice, interleaved.size() - start));
-    alcRenderSamplesSOFT(_connection->device, slice.data(), static_cast<ALCsizei>(slice.size() / 2));
+    openal::Render(_connection->device, slice);
   }
 }
-#else
-void Mixer::Suspend(bool) {}
-void Mixer::Render(std::span<float>) {}
-#endif
 
 }  // namespace brinewick

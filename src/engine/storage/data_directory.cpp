@@ -49,12 +49,4 @@ std::filesystem::path UserDataDirectory(const char* name) {
   throw std::runtime_error("There is no home directory to save in. Name a data directory with --data-dir.");
 }
 
-std::filesystem::path InstalledContentDirectory() {
-#ifdef __EMSCRIPTEN__
-  // The site's package puts the content here.
-  return "/share/games/brinewick";
-#endif
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/games/brinewick";
-}
-
 }  // namespace brinewick

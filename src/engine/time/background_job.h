@@ -8,12 +8,9 @@
 namespace brinewick {
 
 /// Whether this build may start threads. A page in a browser may not, unless its host sends headers for it, so the
-/// web build does without: what would run on a thread runs between frames on the main loop instead.
-#ifdef __EMSCRIPTEN__
-inline constexpr bool kHasThreads = false;
-#else
-inline constexpr bool kHasThreads = true;
-#endif
+/// web build does without: what would run on a thread runs between frames on the main loop instead. The build says
+/// which, in BRINEWICK_HAS_THREADS.
+inline constexpr bool kHasThreads = BRINEWICK_HAS_THREADS;
 
 /// What runs between frames where there are no threads. The main loop calls `RunAll` once a frame, after drawing.
 class BetweenFrames {

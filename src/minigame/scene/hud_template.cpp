@@ -2,7 +2,7 @@
 #include "foundation/countdowns/countdown_companions.h"
 #include "foundation/variables/variable_observers.h"
 #include "minigame/scene/scene_parts.h"
-#include "text/localization_manager.h"
+#include "views/contest_words.h"
 #include "views/currency_bar.h"
 
 namespace brinewick::contest {
@@ -119,7 +119,7 @@ void AddStartCountdown(Node& hud, DrinkingContestGame& game) {
 
 void AddTimeUp(Node& hud, DrinkingContestGame& game) {
   Node& node = hud.AddChild("TimeUp");
-  Node& words = AddAnnouncement(node, UiText("Minigames", "GameOverTitle"), {0, -12.5f}, 170).GetNode();
+  Node& words = AddAnnouncement(node, contest_words::kGameOver, {0, -12.5f}, 170).GetNode();
   game.OnGameOverDelayStarted.Add(AddCue(node, AnimationClip(3)
                                                    .Active(words, {{0, false}, {0.25f, true}, {3, false}})
                                                    .Scale(words, {{0.25f, 0}, {0.6f, 1, OutBack}})));

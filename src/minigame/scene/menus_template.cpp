@@ -9,6 +9,7 @@
 #include "minigame/scene/scene_parts.h"
 #include "text/localization_manager.h"
 #include "views/buttons.h"
+#include "views/contest_words.h"
 #include "views/minigame_menu.h"
 #include "views/panel_title_handler.h"
 
@@ -22,8 +23,6 @@ constexpr Vec2 kHalfButton{6.8f, 2.8f};
 constexpr int kMenuOrder = 10, kQuestionOrder = 20;
 
 enum MenuOrder { kBackdrop, kPaper, kPlate, kPicture, kText, kButton = 6 };
-
-std::string Words(const char* key) { return UiText("Minigames", key); }
 
 MinigameMenu& AddMenu(Node& parent, std::string name, int order, const std::string& heading, float height) {
   MinigameMenu& menu = MakeMinigameMenu(parent, std::move(name), {SortingLayer::Panel, order});
@@ -54,42 +53,43 @@ ButtonAction Retrying(MinigameMenu& menu, DrinkingContestGame& game) {
 }
 
 MinigameMenu& AddHowToPlay(Node& parent) {
-  MinigameMenu& menu = AddMenu(parent, "HowToPlay", kQuestionOrder, Words("TutoTitle"), 19);
-  const auto addStep = [&menu](const char* key, float y) -> Node& {
-    Node& card = AddPlate(menu.Panel(), key, {0, y}, {14.6f, 4.8f}, kPlate, kWhite).GetNode();
-    AddLabel(card, "Txt", Words(key), {2.4f, 0}, {8.6f, 4}, kText, {.size = 48, .align = Align::Left});
+  MinigameMenu& menu = AddMenu(parent, "HowToPlay", kQuestionOrder, contest_words::kHowToPlay, 19);
+  const auto addStep = [&menu](const char* name, const char* words, float y) -> Node& {
+    Node& card = AddPlate(menu.Panel(), name, {0, y}, {14.6f, 4.8f}, kPlate, kWhite).GetNode();
+    AddLabel(card, "Txt", words, {2.4f, 0}, {8.6f, 4}, kText, {.size = 48, .align = Align::Left});
     return card.AddChild("Picture", {-4.7f, 0});
   };
-  Node& meter = addStep("Game_1_Tuto1", 4.2f);
+  Node& meter = addStep("Game_1_Tuto1", contest_words::kStopTheMarker, 4.2f);
   AddSliced(meter, "Bar", GetSprite("RoundedBand"), {0, -0.6f}, {4, 1.6f}, kPicture, palette::kInk);
   AddSliced(meter, "Zone", GetSprite("contest_zone"), {0.3f, -0.6f}, {1.8f, 1.6f}, kPicture, palette::kGrass);
   AddSprite(meter, "Pointer", GetSprite("contest_pointer"), {0.3f, 0.1f}, kPicture, palette::kSand);
-  AddPicture(addStep("Game_1_Tuto2", -1.2f), Art().DrinkingContestIcon, {}, 4);
-  AddChoice(menu, "UnderstoodBtn", ButtonFace::Green, Words("AyeBtn"), {0, -6.4f}, kHalfButton,
+  AddPicture(addStep("Game_1_Tuto2", contest_words::kBeatTheClock, -1.2f), Art().DrinkingContestIcon, {}, 4);
+  AddChoice(menu, "UnderstoodBtn", ButtonFace::Green, contest_words::kAye, {0, -6.4f}, kHalfButton,
             [&menu] { menu.Dismiss(); });
   return menu;
 }
 
 MinigameMenu& AddQuitQuestion(Node& parent, const ButtonAction& leave) {
-  MinigameMenu& menu = AddMenu(parent, "QuitQuestion", kQuestionOrder, Words("QuitBtn"), 19);
+  MinigameMenu& menu = AddMenu(parent, "QuitQuestion", kQuestionOrder, contest_words::kLeave, 19);
   AddPicture(menu.Panel(), GetSprite("gorb_house"), {0, 3.7f}, 7);
-  AddLabel(menu.Panel(), "Question", Words("QuitGameInstruction"), {0, -1.5f}, {13, 3.4f}, kText, {.size = 58});
+  AddLabel(menu.Panel(), "Question", contest_words::kLeaveQuestion, {0, -1.5f}, {13, 3.4f}, kText, {.size = 58});
   AddRoundButton(menu.Panel(), "StayBtn", Glyph::Back, {-4.4f, -6.3f}, kButton,
                  MinigameMenuInteractionFilter(menu, Clicking([&menu] { menu.Dismiss(); })));
-  AddChoice(menu, "ConfirmQuitBtn", ButtonFace::Green, Words("AyeBtn"), {2, -6.4f}, kHalfButton, leave);
+  AddChoice(menu, "ConfirmQuitBtn", ButtonFace::Green, contest_words::kAye, {2, -6.4f}, kHalfButton, leave);
   return menu;
 }
 
 MinigameMenu& AddPauseMenu(Node& parent, DrinkingContestGame& game, const ButtonAction& leave) {
-  MinigameMenu& menu = AddMenu(parent, "PauseMenu", kMenuOrder, Words("PauseTitle"), 19);
+  MinigameMenu& menu = AddMenu(parent, "PauseMenu", kMenuOrder, contest_words::kPauseTitle, 19);
   MinigameMenu& help = AddHowToPlay(parent);
   MinigameMenu& question = AddQuitQuestion(parent, leave);
   AddChoice(menu, "ResumeBtn", ButtonFace::Green, UiText("Village", "PlayBtn"), {0, 4.8f}, kWideButton,
             [&menu] { menu.Dismiss(); });
-  AddChoice(menu, "RetryBtn", ButtonFace::Orange, Words("RetryBtn"), {0, 1.2f}, kWideButton, Retrying(menu, game));
-  AddChoice(menu, "HowToPlayBtn", ButtonFace::Blue, Words("InPauseTutoBtn"), {0, -2.4f}, kWideButton,
+  AddChoice(menu, "RetryBtn", ButtonFace::Orange, contest_words::kRetry, {0, 1.2f}, kWideButton, Retrying(menu, game));
+  AddChoice(menu, "HowToPlayBtn", ButtonFace::Blue, contest_words::kHowToPlay, {0, -2.4f}, kWideButton,
             [&help] { help.Show(); });
-  AddChoice(menu, "QuitBtn", ButtonFace::Red, Words("QuitBtn"), {0, -6}, kWideButton, [&question] { question.Show(); });
+  AddChoice(menu, "QuitBtn", ButtonFace::Red, contest_words::kLeave, {0, -6}, kWideButton,
+            [&question] { question.Show(); });
 
   auto& pause = parent.Add<GameplayPause>();
   menu.OnShowPanel.Add(pause, &GameplayPause::Pause);
@@ -117,7 +117,7 @@ void AddFigure(Node& parent, std::string name, ObservableSharedIntVariable& figu
 }
 
 void AddResult(Node& node, ContestFigures& figures) {
-  AddLabel(node, "YourScoreTxt", Words("YourScoreTxt"), {0, 8}, {12, 1.5f}, kText,
+  AddLabel(node, "YourScoreTxt", contest_words::kYourScore, {0, 8}, {12, 1.5f}, kText,
            {.size = 54, .color = palette::kMoss});
   AddSprite(node, "Medal", GetSprite("contest_medal_gold"), {-3, 4.7f}, kPlate).Scaled(1.55f);
   Node& mug = AddSprite(node, "Mug", GetSprite("contest_mug"), {-3.1f, 4.4f}, kPicture).Scaled(0.76f).GetNode();
@@ -125,7 +125,7 @@ void AddResult(Node& node, ContestFigures& figures) {
   AddFigure(node, "ScoreTxt", figures.score, "", {2.6f, 4.8f}, {6, 5}, {.size = 200, .wrap = false});
   Node& best = AddPill(node, "Best", {0, 1.1f}, {7, 1.5f}, kPlate, palette::kSlate).GetNode();
   AddSprite(best, "Star", GetSprite("Star"), {-3, 0.05f}, kPicture).Scaled(1.8f);
-  AddFigure(best, "BestTxt", figures.highScore, Words("ScoreBestTxt") + "  {0}", {0.5f, 0}, {5, 1.3f},
+  AddFigure(best, "BestTxt", figures.highScore, fmt::format("{}  {{0}}", contest_words::kBest), {0.5f, 0}, {5, 1.3f},
             Caption(fonts::kHeading));
 }
 
@@ -155,11 +155,11 @@ void AddBonus(MinigameMenu& menu, DrinkingContestGame& game) {
 }
 
 MinigameMenu& AddGameOverMenu(Node& parent, DrinkingContestGame& game, const ButtonAction& leave) {
-  MinigameMenu& menu = AddMenu(parent, "GameOverMenu", kMenuOrder, Words("GameOverTitle"), 22);
+  MinigameMenu& menu = AddMenu(parent, "GameOverMenu", kMenuOrder, contest_words::kGameOver, 22);
   AddResult(menu.Panel(), game.figures);
   AddBonus(menu, game);
-  AddChoice(menu, "GoHomeBtn", ButtonFace::Red, Words("QuitBtn"), {-3.8f, -7.9f}, kHalfButton, leave);
-  AddChoice(menu, "PlayAgainBtn", ButtonFace::Green, Words("RetryBtn"), {3.8f, -7.9f}, kHalfButton,
+  AddChoice(menu, "GoHomeBtn", ButtonFace::Red, contest_words::kLeave, {-3.8f, -7.9f}, kHalfButton, leave);
+  AddChoice(menu, "PlayAgainBtn", ButtonFace::Green, contest_words::kRetry, {3.8f, -7.9f}, kHalfButton,
             Retrying(menu, game));
   game.OnGameOver.Add(menu, &MinigameMenu::Show);
   return menu;

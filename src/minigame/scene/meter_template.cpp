@@ -1,7 +1,7 @@
 #include "engine/tween/tween.h"
 #include "minigame/meter/power_meter_ui.h"
 #include "minigame/scene/scene_parts.h"
-#include "text/localization_manager.h"
+#include "views/contest_words.h"
 
 namespace brinewick::contest {
 namespace {
@@ -94,8 +94,8 @@ void AddStates(Animator& animator, const Puppet& puppet) {
 void AddInstructions(Node& node, DrinkingContestGame& game) {
   Node& card = AddSortedGroup(node, "Instructions", {0, -1.6f}, kMeter);
   AddPlate(card, "Plate", {}, {19, 6}, 0, palette::kInk.WithAlpha(0.55f));
-  AddLabel(card, "Tuto1", UiText("Minigames", "Game_1_Tuto1"), {0, 1.1f}, {17.5f, 1.8f}, 1, Caption(56));
-  AddLabel(card, "Tuto2", UiText("Minigames", "Game_1_Tuto2"), {0, -1.1f}, {17.5f, 1.8f}, 1,
+  AddLabel(card, "Tuto1", contest_words::kStopTheMarker, {0, 1.1f}, {17.5f, 1.8f}, 1, Caption(56));
+  AddLabel(card, "Tuto2", contest_words::kBeatTheClock, {0, -1.1f}, {17.5f, 1.8f}, 1,
            {.size = 48, .color = palette::kSand});
   game.OnStartDelayStarted.Add([&card] {
     PopIn(card);

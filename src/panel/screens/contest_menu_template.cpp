@@ -7,6 +7,7 @@
 #include "foundation/screen_load/screen_load_components.h"
 #include "text/localization_manager.h"
 #include "views/buttons.h"
+#include "views/contest_words.h"
 #include "views/mead_hall.h"
 #include "views/panel_title_handler.h"
 
@@ -54,17 +55,17 @@ void AddClockPicture(Node& step) {
 }
 
 /// Gives the place for the step's picture.
-Node& AddStep(Node& node, const char* text, float y) {
-  Node& card = AddPlate(node, text, {0, y}, {15.6f, 3}, kPlate, kWhite).GetNode();
-  AddLabel(card, "Txt", UiText("Minigames", text), {2, 0}, {10.4f, 2.4f}, kText, {.size = 40, .align = Align::Left});
+Node& AddStep(Node& node, const char* name, const char* words, float y) {
+  Node& card = AddPlate(node, name, {0, y}, {15.6f, 3}, kPlate, kWhite).GetNode();
+  AddLabel(card, "Txt", words, {2, 0}, {10.4f, 2.4f}, kText, {.size = 40, .align = Align::Left});
   return card.AddChild("Picture", {-5.5f, 0});
 }
 
 void AddHowToPlay(Node& node) {
-  AddLabel(node, "TutoTitle", UiText("Minigames", "TutoTitle"), {0, 1.6f}, {12, 1.2f}, kText,
+  AddLabel(node, "TutoTitle", contest_words::kHowToPlay, {0, 1.6f}, {12, 1.2f}, kText,
            {.size = fonts::kHeading, .color = palette::kMoss});
-  AddMeterPicture(AddStep(node, "Game_1_Tuto1", -0.8f));
-  AddClockPicture(AddStep(node, "Game_1_Tuto2", -4.1f));
+  AddMeterPicture(AddStep(node, "Game_1_Tuto1", contest_words::kStopTheMarker, -0.8f));
+  AddClockPicture(AddStep(node, "Game_1_Tuto2", contest_words::kBeatTheClock, -4.1f));
 }
 
 void AddBestScore(MinigameMenu& menu) {
@@ -72,8 +73,7 @@ void AddBestScore(MinigameMenu& menu) {
   AddSprite(bar, "Star", GetSprite("Star"), {-3, 0.05f}, kPicture).Scaled(1.8f);
   Text& best = AddLabel(bar, "BestTxt", "", {0.5f, 0}, {5, 1.3f}, kText, Caption(fonts::kHeading));
   menu.OnShowPanel.Add([&best] {
-    best.SetText(fmt::format("{} {}", UiText("Minigames", "ScoreBestTxt"),
-                             GameManager::Instance().gameData.drinkingContestHighScore));
+    best.SetText(fmt::format("{} {}", contest_words::kBest, GameManager::Instance().gameData.drinkingContestHighScore));
   });
 }
 

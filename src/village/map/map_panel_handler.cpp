@@ -41,9 +41,7 @@ const MapNodeObject* FindSpecialMap(LootType kind) {
 }  // namespace
 
 void MapPanelHandler::OnCreate() {
-  for (const EventPlace& place : kEventPlaces) {
-    _eventNodes.push_back({place.parentMap, &AddNode(fmt::format("Event{}", _eventNodes.size()), place.position)});
-  }
+  SetEventNodePositions();
   AddWorldNodes();
   for (const SKU world : GameManager::Instance().gameData.unlockedMaps) {
     if (Node* fog = FogOver(world)) fog->SetActive(false);
@@ -95,13 +93,26 @@ MapNodeHandler& MapPanelHandler::AddNode(std::string name, Vec2 at) {
   return node;
 }
 
+void MapPanelHandler::SetEventNodePositions() {
+  _eventNodes.clear();
+  for (const EventPlace& place : kEventPlaces) {
+    _eventNodes.push_back({place.parentMap, &AddNode(fmt::format("Event{}", _eventNodes.size()), place.position)});
+  }
+}
+
 void MapPanelHandler::AddWorldNodes() {
   for (const auto& [code, map] : GameManager::mapReference) {
     Log::Info("map sku: {}, map special: {}", NameOf(code), map.isSpecial ? "yes" : "no");
     if (map.isSpecial) continue;
+    MapNodeHandler& node = AddNode(std::string(NameOf(code)), {});
+    SetNodePosition(node, code);
     // The village's code comes just before the first world's.
-    AddNode(std::string(NameOf(code)), SkuToNodePos(code)).SetNode(&map, SkuToNodePos(code + -1), false);
+    node.SetNode(&map, SkuToNodePos(code + -1), false);
   }
+}
+
+void MapPanelHandler::SetNodePosition(const MapNodeHandler& node, SKU map) const {
+  node.GetNode().SetPosition(IsCharted(map) ? kWorlds[map - SKU::World_0].position : Vec2{});
 }
 
 void MapPanelHandler::ShowSpecialRaid() {

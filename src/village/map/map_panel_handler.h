@@ -38,7 +38,11 @@ class MapPanelHandler : public Component {
   void OnDisable() override;
 
   MapNodeHandler& AddNode(std::string name, Vec2 at);
+  /// The places where special raids may show, each hidden until one does.
+  void SetEventNodePositions();
   void AddWorldNodes();
+  /// Puts the node of a world where the map draws that world; a world that it does not draw, in the middle.
+  void SetNodePosition(const MapNodeHandler& node, SKU map) const;
   void ShowSpecialRaid();
   void SetNodeForEvent(LootType mapEvent);
   Vec2 SkuToNodePos(SKU sku) const;

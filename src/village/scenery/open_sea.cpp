@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/tween/tween.h"
@@ -31,8 +32,9 @@ constexpr Prop kOnTheWater[] = {
 };
 
 constexpr Vec2 kLogoPosition{0, 3.5f};
-constexpr float kLogoEntranceSeconds = 0.6f;
-constexpr float kLogoExitSeconds = 0.35f;
+/// It rises while the black sheet fades, and so has come before the sheet has gone.
+constexpr float kLogoEntranceDelay = 0.3f, kLogoEntranceSeconds = 0.6f;
+constexpr float kLogoStaySeconds = 2.05f, kLogoExitSeconds = 0.35f;
 
 /// A screenful of sea, which goes on `above` the frame's top and `below` its bottom.
 Node& AddOpenSea(Node& parent, std::string name, Sorting sorting, float above, float below) {
@@ -64,11 +66,17 @@ Node& BuildIntroSea(Node& parent, Sorting sorting) {
   return sea;
 }
 
-Node& BuildIntroLogo(Node& parent, Sorting sorting) {
+Animator& BuildIntroLogo(Node& parent, Sorting sorting) {
   Node& node = AddSprite(parent, "logo", kLogoPosition, sorting).Scaled(0).GetNode();
-  TweenScale(node, {1, 1, 1}, kLogoEntranceSeconds).WithEase(Ease::OutBack).WithDelay(0.4f);
-  TweenScale(node, {}, kLogoExitSeconds).WithEase(Ease::InBack).WithDelay(kIntroLogoSeconds - kLogoExitSeconds);
-  return node;
+  constexpr float kRisen = kLogoEntranceDelay + kLogoEntranceSeconds;
+  constexpr float kGone = kLogoStaySeconds + kLogoExitSeconds;
+  auto& animator = node.Add<Animator>();
+  const auto rising = animator.AddState(
+      AnimationClip(kRisen).Scale(node, {{0, 0}, {kLogoEntranceDelay, 0}, {kRisen, 1, Ease::OutBack}}));
+  const auto showing =
+      animator.AddState(AnimationClip(kGone).Scale(node, {{0, 1}, {kLogoStaySeconds, 1}, {kGone, 0, Ease::InBack}}));
+  animator.AddTransitionAtEnd(rising, showing);
+  return animator;
 }
 
 Node& BuildLoadScreen(Node& parent, Sorting sorting) {

@@ -161,7 +161,8 @@ Door AddDoor(Node& front, const Prop& building, ButtonCode code, Vec2 captionPos
 
 Scenery BuildDocks(Node& back, Node& front) {
   Scenery scenery = BuildLandscape(back, "place_docks", kDocks, kAroundTheDocks);
-  scenery.tapper = &AddProp(front.AddChild("Raft", {0.6f, -7}), {"drum_raft", {}, Bob}, kBuildingOrder);
+  // Out on the water to the right, where neither a boat in the second berth nor its sail covers it.
+  scenery.tapper = &AddProp(front.AddChild("Raft", {8.4f, -5.6f}), {"drum_raft", {}, Bob}, kBuildingOrder);
   scenery.elder = &AddProp(back, {"elder_standing", {6.2f, 8.7f}, Breathe}, kAboveScenery - 1).GetNode();
   return scenery;
 }

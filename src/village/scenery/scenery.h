@@ -7,6 +7,8 @@
 
 namespace brinewick {
 
+class Animator;
+
 class Node;
 class SpriteRenderer;
 
@@ -44,10 +46,8 @@ SpriteRenderer& BuildSeam(Node& parent, Sorting sorting);
 /// A screenful of open sea whose top edge joins the docks' water. Put it a frame's height below them.
 Node& BuildIntroSea(Node& parent, Sorting sorting);
 
-/// How long the logo takes to come, stay and go.
-inline constexpr float kIntroLogoSeconds = 2.4f;
-/// The logo, which plays its entrance and its exit by itself.
-Node& BuildIntroLogo(Node& parent, Sorting sorting);
+/// The logo, which plays its entrance and then, in a state of its own, its stay and exit.
+Animator& BuildIntroLogo(Node& parent, Sorting sorting);
 
 /// A screenful of sea with the logo and a longship under way.
 Node& BuildLoadScreen(Node& parent, Sorting sorting);

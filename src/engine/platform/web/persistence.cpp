@@ -2,7 +2,6 @@
 
 #include <cerrno>
 
-#ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include "engine/log.h"
@@ -14,18 +13,13 @@ extern "C" int brinewick_page_persist();
 extern "C" EMSCRIPTEN_KEEPALIVE void brinewick_page_storage_answered(int kept) {
   brinewick::Guarded([kept] { brinewick::OnPersistenceChanged.Invoke(kept != 0); });
 }
-#endif
 
 namespace brinewick {
 
-#ifdef __EMSCRIPTEN__
 bool PersistWrites() {
   if (brinewick_page_persist() != 0) return true;
   errno = ENOSPC;
   return false;
 }
-#else
-bool PersistWrites() { return true; }
-#endif
 
 }  // namespace brinewick

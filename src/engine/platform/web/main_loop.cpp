@@ -1,7 +1,6 @@
 #include "engine/platform/main_loop.h"
 
 // A browser's loop: the page calls a frame at each of its repaints, and the game must return to it in between.
-#ifdef __EMSCRIPTEN__
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -90,5 +89,3 @@ void RunMainLoop(std::unique_ptr<Running> running) {
 void ShowStartFailure(const std::string&) {}
 
 }  // namespace brinewick
-
-#endif

@@ -1,7 +1,6 @@
 #include "engine/platform/main_loop.h"
 
-// The desktop's loop; a browser has its own, in main_loop_web.cpp.
-#ifndef __EMSCRIPTEN__
+// The desktop's loop; a browser has its own, in web/main_loop.cpp.
 
 #include <SDL.h>
 
@@ -63,5 +62,3 @@ void ShowStartFailure(const std::string& reason) {
 }
 
 }  // namespace brinewick
-
-#endif

@@ -1,7 +1,5 @@
 #include "engine/platform/page.h"
 
-#ifdef __EMSCRIPTEN__
-
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <malloc.h>
@@ -95,15 +93,3 @@ extern "C" EMSCRIPTEN_KEEPALIVE void brinewick_page_text_ended(int escaped) {
   if (!TextField::Focused() || !brinewick::page::attached) return;
   brinewick::Guarded([&] { brinewick::page::attached->input.OnKeyPressed.Invoke(escaped ? Key::Escape : Key::Enter); });
 }
-
-#else
-
-namespace brinewick::page {
-
-void Attach(Engine&) {}
-Insets SafeArea() { return {}; }
-void FollowTextField() {}
-
-}  // namespace brinewick::page
-
-#endif
