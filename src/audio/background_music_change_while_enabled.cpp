@@ -20,7 +20,7 @@ AudioClip BackgroundMusicChangeWhileEnabled::CrossfadeTo(AudioClip clip) {
   BackgroundTrack& music = player->Music();
   const AudioClip replaced = music.Clip();
   music.SetClip(clip);
-  music.Crossfade(_startAtCurrentPlaybackPosition, _maxCrossfadeDurationSeconds);
+  player->CrossfadeMusic(_maxCrossfadeDurationSeconds, _startAtCurrentPlaybackPosition);
   return replaced;
 }
 

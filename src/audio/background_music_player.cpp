@@ -30,23 +30,23 @@ void BackgroundMusicPlayer::OnDestroy() {
 }
 
 void BackgroundMusicPlayer::Play() {
-  _music.Play();
-  _ambient.Play();
+  PlayMusic(0);
+  PlayAmbient(0);
 }
 
 void BackgroundMusicPlayer::Stop(float fadeOutDuration) {
-  _music.Stop(fadeOutDuration);
-  _ambient.Stop(fadeOutDuration);
+  StopMusic(fadeOutDuration);
+  StopAmbient(fadeOutDuration);
 }
 
 void BackgroundMusicPlayer::Crossfade(bool keepPosition, float duration) {
-  _music.Crossfade(keepPosition, duration);
-  _ambient.Crossfade(keepPosition, duration);
+  CrossfadeMusic(duration, keepPosition);
+  CrossfadeAmbient(duration, keepPosition);
 }
 
 void BackgroundMusicPlayer::Mute(bool mute) {
-  _music.Mute(mute);
-  _ambient.Mute(mute);
+  MuteMusic(mute);
+  MuteAmbient(mute);
 }
 
 }  // namespace brinewick

@@ -26,6 +26,27 @@ class BackgroundMusicPlayer : public Component {
   void Crossfade(bool keepPosition, float duration = SharedAudioSettings::MaxCrossfadeDurationSeconds);
   void Mute(bool mute);
 
+  // Each layer alone.
+  void PlayMusic(int playbackPosition) { _music.Play(playbackPosition); }
+  void PlayAmbient(int playbackPosition) { _ambient.Play(playbackPosition); }
+  void StopMusic(float fadeOutDuration = SharedAudioSettings::MaxFadeOutDurationSeconds) {
+    _music.Stop(fadeOutDuration);
+  }
+  void StopAmbient(float fadeOutDuration = SharedAudioSettings::MaxFadeOutDurationSeconds) {
+    _ambient.Stop(fadeOutDuration);
+  }
+  /// Crosses over to the layer's own clip, from where the one playing has got to when `keepPosition`.
+  void CrossfadeMusic(bool keepPosition) {
+    CrossfadeMusic(SharedAudioSettings::MaxCrossfadeDurationSeconds, keepPosition);
+  }
+  void CrossfadeMusic(float duration, bool keepPosition) { _music.Crossfade(keepPosition, duration); }
+  void CrossfadeAmbient(bool keepPosition) {
+    CrossfadeAmbient(SharedAudioSettings::MaxCrossfadeDurationSeconds, keepPosition);
+  }
+  void CrossfadeAmbient(float duration, bool keepPosition) { _ambient.Crossfade(keepPosition, duration); }
+  void MuteMusic(bool mute) { _music.Mute(mute); }
+  void MuteAmbient(bool mute) { _ambient.Mute(mute); }
+
  private:
   void OnCreate() override;
   void Start() override { TakeOver(); }

@@ -51,8 +51,8 @@ void NormalAudioPlayback::RequestExecution(AudioClip clip, int playbackPosition)
 }
 
 void FadeOutStopAudioPlayback::RequestExecution(float fadeDuration) {
-  // A stop of no length always wins: whoever asks for it counts on silence.
-  if (_fadeOut.IsRunning() && fadeDuration > 0) {
+  // The fade under way ends in silence anyway.
+  if (_fadeOut.IsRunning()) {
     return Log::Info("There is an ongoing fade out for this clip right now. Ignoring execute request.");
   }
   if (!_context.MainAudioSource().Clip()) return LogNothingToFadeOut();

@@ -6,6 +6,7 @@ namespace brinewick {
 
 void LentSources::Play(AudioSource& source, const SFXEvent& event, bool loop, const AudioRequestorToken* token) {
   _loans.push_back({&source, token ? std::optional(*token) : std::nullopt});
+  ResetAudioSourceSettings(source);
   source.SetOutput(event.Output());
   source.SetLoop(loop);
   source.SetClip(event.Clip());
@@ -21,7 +22,7 @@ void LentSources::Stop(const AudioRequestorToken& token, float fadeSeconds) {
   }
 }
 
-void LentSources::StopAll(float fadeSeconds) {
+void LentSources::StopAudioSources(float fadeSeconds) {
   for (Loan& loan : _loans) Stop(loan, fadeSeconds);
 }
 
@@ -39,13 +40,23 @@ void LentSources::StepFades(float seconds) {
   for (Loan& loan : _loans) loan.fade.Step(seconds);
 }
 
-void LentSources::ReturnUnused() {
+void LentSources::ReturnUnusedBorrowedAudioSources() {
   std::erase_if(_loans, [this](const Loan& loan) {
     if (loan.source->IsPlaying()) return false;
     loan.source->SetClip({});
     _pool.ReturnObject(loan.source);
     return true;
   });
+}
+
+void LentSources::ResetAudioSourceSettings(AudioSource& source) {
+  source.SetOutput(MixerGroup::None);
+  source.SetTimeSamples(0);
+  source.SetClip({});
+  source.SetPitch(1);
+  source.SetLoop(false);
+  source.SetVolume(1);
+  source.SetIgnoreListenerPause(false);
 }
 
 }  // namespace brinewick

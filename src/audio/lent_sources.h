@@ -22,9 +22,13 @@ class LentSources {
   /// Plays on a source that was borrowed from `Pool()`.
   void Play(AudioSource& source, const SFXEvent& event, bool loop, const AudioRequestorToken* token);
   void Stop(const AudioRequestorToken& token, float fadeSeconds);
-  void StopAll(float fadeSeconds);
+  /// Fades out every sound on loan; while the listener is paused, one that the pause holds stops at once.
+  void StopAudioSources(float fadeSeconds);
   void StepFades(float seconds);
-  void ReturnUnused();
+  /// Gives the silent sources back to the pool.
+  void ReturnUnusedBorrowedAudioSources();
+  /// Undoes what the sound before set on a source.
+  static void ResetAudioSourceSettings(AudioSource& source);
 
  private:
   struct Loan {

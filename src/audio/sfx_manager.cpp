@@ -72,8 +72,8 @@ void SFXManager::Stop(const AudioRequestorToken* token) {
 
 void SFXManager::StopAllSFX() {
   _oneShotFade.StartFadeOut(_playOneShotAudioSource, MAX_FADE_OUT_DURATION_SECONDS);
-  _regular.StopAll(MAX_FADE_OUT_DURATION_SECONDS);
-  _loops.StopAll(MAX_FADE_OUT_DURATION_SECONDS);
+  _regular.StopAudioSources(MAX_FADE_OUT_DURATION_SECONDS);
+  _loops.StopAudioSources(MAX_FADE_OUT_DURATION_SECONDS);
 }
 
 void SFXManager::OnSceneLoadStart() {
@@ -108,12 +108,19 @@ void SFXManager::Update() {
   _oneShotFade.Step(seconds);
   _regular.StepFades(seconds);
   _loops.StepFades(seconds);
+  ScheduledBorrowedObjectsReturn(seconds);
+}
 
+void SFXManager::ScheduledBorrowedObjectsReturn(float seconds) {
   _secondsSinceCleanUp += seconds;
   if (_secondsSinceCleanUp < kCleanUpFrequencySeconds) return;
   _secondsSinceCleanUp = 0;
-  _regular.ReturnUnused();
-  _loops.ReturnUnused();
+  ReturnAllUnusedBorrowedAudioSources();
+}
+
+void SFXManager::ReturnAllUnusedBorrowedAudioSources() {
+  _regular.ReturnUnusedBorrowedAudioSources();
+  _loops.ReturnUnusedBorrowedAudioSources();
 }
 
 void SFXManager::LateUpdate() {

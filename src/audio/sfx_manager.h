@@ -46,6 +46,9 @@ class SFXManager : public Component, public IScreenLoadManagerListener {
 
   void RequestAddToPendingGroupedSFXEvents(const SFXEvent& candidate, const AudioRequestorToken* token);
   void PlaySFXNow(LentSources& sources, const SFXEvent& sfxEvent, const AudioRequestorToken* token);
+  /// Every so often of real time, gives the silent sources back to their pools.
+  void ScheduledBorrowedObjectsReturn(float seconds);
+  void ReturnAllUnusedBorrowedAudioSources();
 
   static inline SFXManager* _instance = nullptr;
 

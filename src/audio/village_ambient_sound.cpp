@@ -23,7 +23,7 @@ Routine AmbientSoundWithSFXsPlayer::Play() const {
   Countdown timer;
   if (BackgroundMusicPlayer* player = BackgroundMusicPlayer::Instance()) {
     player->Ambient().SetClip(baseAmbientSound);
-    player->Ambient().Crossfade(/*keepPosition=*/false);
+    player->CrossfadeAmbient(/*keepPosition=*/false);
     SetupTimer(timer, timeBetweenIncidentalSFXSeconds);
   }
   while (true) {
@@ -66,7 +66,7 @@ void VillageAmbientSoundChanger::ChangeVillageAmbientSound(VillageMode newMode) 
   if (const auto found = _villageModeAmbientPlayers.find(newMode); found != _villageModeAmbientPlayers.end()) {
     _ambientRoutine = StartRoutine(found->second.Play());
   } else if (BackgroundMusicPlayer* player = BackgroundMusicPlayer::Instance()) {
-    player->Ambient().Stop();
+    player->StopAmbient();
   }
 }
 

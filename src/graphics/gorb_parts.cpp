@@ -115,7 +115,7 @@ const Sprite* EyeSprite(char side, const Eye& eye) {
 
 }  // namespace
 
-GorbParts::GorbParts() {
+void GorbParts::LoadGorbSprites() {
   for (std::size_t race = 0; race < kRaces; ++race) {
     for (std::size_t variant = 0; variant < kVariants; ++variant) {
       auto& parts = _parts[race][variant];

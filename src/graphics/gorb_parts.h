@@ -31,10 +31,12 @@ class GorbParts {
  public:
   static constexpr std::size_t kRaces = 27, kVariants = 3, kParts = 15;
 
-  GorbParts();
-
   /// Null for a part that the Gorb lacks. An unknown race counts as the first, and an unknown variant as `A`.
   const Sprite* GetGorbPart(GorbPart part, GorbRace race, GorbVariant variant) const;
+
+ protected:
+  /// Looks up the parts and eyes of every race and variant.
+  void LoadGorbSprites();
 
  private:
   std::array<std::array<std::array<const Sprite*, kParts>, kVariants>, kRaces> _parts{};

@@ -95,14 +95,13 @@ void GorbSpriteHandler::WearLegwear(SKU legwear) {
 void GorbSpriteHandler::WearMisc(SKU misc) {
   MiscCosmetic->sprite = nullptr;
   const auto* entry = Catalogue::FindCosmeticAs<MiscCosmeticObject>(misc);
-  const bool onFace = misc >= SKU::Cosmetic_Misc_8 && misc <= SKU::Cosmetic_Misc_12;
-  if (!entry || (_headOnly && !onFace)) return;
+  if (!entry) return;
   const Sprite* sprite = Art().GetCosmeticMisc(misc);
   if (misc < kPegLeg) {
     Part(Tail).sprite = sprite;
     return;
   }
-  if (misc == kPegLeg) Part(LeftLeg).sprite = CosmeticLeftLeg->sprite = nullptr;
+  if (misc == kPegLeg) Part(LeftLeg).sprite = nullptr;
   const bool held = misc > kPegLeg && misc < SKU::Cosmetic_Misc_8;
   MiscCosmetic->sprite = sprite;
   MiscCosmetic->sorting.order = entry->sortOrder;

@@ -22,7 +22,10 @@ void FillNamed(std::array<const Sprite*, N>& table, std::string_view pattern, co
 
 }  // namespace
 
-GraphicsReference::GraphicsReference() {
+GraphicsReference::GraphicsReference() { AssignAtlasRefs(); }
+
+void GraphicsReference::AssignAtlasRefs() {
+  LoadGorbSprites();
   FillNumbered(_boatTails, "Boat_{:04}_Rear");
   FillNumbered(_boatMids, "Boat_{:04}_Body");
   FillNumbered(_boatFronts, "Boat_{:04}_Front");

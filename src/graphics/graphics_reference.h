@@ -83,6 +83,9 @@ class GraphicsReference : public InterfaceSprites, public GorbParts {
   LineMaterial MapDashedLineMat{Color::Hex(0xFFF4E2, 0.7f), 0.4f, 0.45f};
 
  private:
+  /// Looks every sprite up by its name, once, as the store is made.
+  void AssignAtlasRefs();
+
   template <std::size_t N>
   using Sprites = std::array<const Sprite*, N>;
 

@@ -80,4 +80,9 @@ void DrinkingContestGame::SetDuplicateBtnInteractable(bool interactable) const {
   if (DuplicateBtnGrayTint) DuplicateBtnGrayTint->SetActive(!interactable);
 }
 
+void DuplicateBonusBtnScript::OnDisable() {
+  DismissBtn->interactable = true;
+  DuplicateBtnDisabledTint->SetActive(false);
+}
+
 }  // namespace brinewick

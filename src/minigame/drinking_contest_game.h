@@ -87,12 +87,14 @@ class DrinkingContestGame final : public Component, public IDrinkingContestGameC
 /// Offers the doubling again once the menu that holds it has been put away.
 class DuplicateBonusBtnScript final : public Component {
  public:
-  explicit DuplicateBonusBtnScript(DrinkingContestGame& game) : _game(game) {}
+  DuplicateBonusBtnScript(GameButton& dismissBtn, Node& disabledTint)
+      : DismissBtn(&dismissBtn), DuplicateBtnDisabledTint(&disabledTint) {}
+
+  GameButton* DismissBtn;
+  Node* DuplicateBtnDisabledTint;
 
  private:
-  void OnDisable() override { _game.SetDuplicateBtnInteractable(true); }
-
-  DrinkingContestGame& _game;
+  void OnDisable() override;
 };
 
 }  // namespace brinewick

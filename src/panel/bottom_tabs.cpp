@@ -85,11 +85,24 @@ void GorbPanelHandler::UpdateBottomCarouselTabs() {
   const int count = static_cast<int>(foodTabsCarousel.size());
   ShowArrow(bottomTabs[kLeftArrow - 1], 180);
   ShowArrow(bottomTabs[kRightArrow - 1], 0);
-  if (count < kFoodTabs) bottomTabs.front().icon->color = bottomTabs.back().icon->color = kWhite.WithAlpha(0.3f);
   for (int tab = kFirstFoodTab; tab < kFirstFoodTab + std::min(count, kFoodTabs); ++tab) {
     const FoodType type = foodTabsCarousel[BoundTabIndex(curTabIndex + tab - curFoodTab)];
     const bool selected = tab == curFoodTab;
     ShowTab(bottomTabs[tab - 1], selected ? Art().GetFoodTabOnIcon(type) : Art().GetFoodTabOffIcon(type), selected);
+  }
+  ChangeBottomTabBgs(curFoodTab);
+}
+
+void GorbPanelHandler::ChangeBottomTabBgs(int tab) {
+  constexpr Vec2 kBottomTabDefSize{2.95f, 2.1f};
+  for (int number = 1; const IconTab& bottomTab : bottomTabs) {
+    const bool selected = number++ == tab;
+    bottomTab.bg->sorting.order = selected ? 6 : 4;
+    bottomTab.icon->sorting.order = selected ? 7 : 5;
+    if (!selected) continue;
+    bottomTab.bg->sprite = Art().MenuTabOn;
+    const bool end = tab == kLeftArrow || tab == kRightArrow;
+    if (end && bottomTab.bg->size.x < 2.9f) bottomTab.bg->size = kBottomTabDefSize;
   }
 }
 
@@ -109,6 +122,7 @@ void GorbPanelHandler::SetCosmeticTabs() {
     const bool selected = type == static_cast<int>(curCosmeticTab);
     ShowTab(bottomTabs[type - first], CosmeticTabIcon(static_cast<CosmeticType>(type), selected), selected);
   }
+  ChangeBottomTabBgs(static_cast<int>(curCosmeticTab) - first + 1);
 }
 
 void GorbPanelHandler::OnBottomTabPressed(int tab) {

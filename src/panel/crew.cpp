@@ -3,6 +3,7 @@
 #include "text/localization_manager.h"
 #include "views/crew_slot_handler.h"
 #include "views/gorb_popup_handler.h"
+#include "views/item_slot_handler.h"
 
 namespace brinewick {
 
@@ -20,8 +21,21 @@ void GorbPanelHandler::ShowCrew() {
 
 void GorbPanelHandler::ShowCrewReadiness() {
   SetBottomBtnReady(!curBoatRef->gorbsAboard.empty());
-  boatFullBanner->SetActive(IsBoatFull());
-  bottomAreaTitle->SetText(IsBoatFull() ? UiText("Raid", "FullBoatAlert") : UiText("Generic", "InstructionEquip"));
+  CheckBoatFull(false);
+}
+
+// A full boat dims the Gorbs that are left ashore, and says so over the grid.
+void GorbPanelHandler::CheckBoatFull(bool fromClearTopArea) {
+  if (curMode == PanelMode::SelectCrew && curBoatRef && IsBoatFull() && !fromClearTopArea) {
+    if (std::exchange(_slotsDimmed, true)) return;
+    boatFullBanner->SetActive(true);
+    bottomAreaTitle->SetText(UiText("Raid", "FullBoatAlert"));
+    return MarkSelection();
+  }
+  if (!std::exchange(_slotsDimmed, false) && !fromClearTopArea) return;
+  boatFullBanner->SetActive(false);
+  if (!fromClearTopArea) bottomAreaTitle->SetText(UiText("Generic", "InstructionEquip"));
+  for (ItemSlotHandler* slot : bottomSlotsCurPage) slot->SetDimmedSlot(false);
 }
 
 // A Gorb takes the first free seat, and one who leaves leaves his seat empty: the others keep theirs. The crew list
@@ -68,10 +82,15 @@ void GorbPanelHandler::SeatGorb(const GorbPtr& gorb, bool seated) {
   if (seated && !refused) host.CheckTutorialStep();
 }
 
-// A tap on a seat empties it whichever page of the grid is shown, so that no seat ever refuses a tap.
+// A tap on a seat lets its Gorb go through his slot of the grid, and only while the page shown holds it.
 void GorbPanelHandler::OnCrewSlotSelected(int seat) {
   const GorbPtr gorb = crewSlots.at(seat)->curGorb;
-  if (curMode == PanelMode::SelectCrew && gorb) SeatGorb(gorb, false);
+  if (curMode != PanelMode::SelectCrew || !gorb) return;
+  const int first = curBottomPageIndex * itemsPerPage;
+  for (int key = 0; key < itemsPerPage && first + key < std::ssize(_gridItems); ++key) {
+    const auto* listed = std::get_if<GorbPtr>(&_gridItems[first + key]);
+    if (listed && (*listed)->UniqueID == gorb->UniqueID) return OnBottomSlotSelected(key, false);
+  }
 }
 
 void GorbPanelHandler::OnLockedBoatSlotSelected() {

@@ -26,7 +26,11 @@ void GorbPanelHandler::ShowEditor(bool forSale) {
 }
 
 void GorbPanelHandler::OnStorageAndMarketSwapBtnPressed() {
-  if (DressedItem()) ShowEditor(!showingMarketCosmeticsInStorage);
+  if (DressedItem()) {
+    ShowEditor(!showingMarketCosmeticsInStorage);
+    const int gems = showingMarketCosmeticsInStorage ? editCosmeticHandler->curTotalGemsVal : -1;
+    UpdateTwoCurrenciesBottomBtnTxt(gems, 0);
+  }
   ButtonClickSound(true);
 }
 
@@ -38,6 +42,13 @@ void GorbPanelHandler::ChooseCosmetic(const CosmeticObject& cosmetic, bool wante
   wanted ? editCosmeticHandler->OnItemSelected(cosmetic) : editCosmeticHandler->ClearSlot(cosmetic.cosmeticType);
   MarkSelection();
   UpdateCosmeticsOnPanel();
+}
+
+void GorbPanelHandler::SelectBuyableCosmetic(int index, bool willAdd) {
+  const int listed = curBottomPageIndex * itemsPerPage + index;
+  if (listed >= std::ssize(_gridItems)) return;
+  const auto* cosmetic = std::get_if<const CosmeticObject*>(&_gridItems[listed]);
+  if (cosmetic && IsBuyingCosmetics()) ChooseCosmetic(**cosmetic, willAdd);
 }
 
 void GorbPanelHandler::DeselectCosmeticFromTopSlot(SKU cosmetic) {

@@ -1,3 +1,4 @@
+#include "foundation/gestures/swipe_manager.h"
 #include "panel/gorb_panel_handler.h"
 #include "panel/screens.h"
 #include "text/localization_manager.h"
@@ -12,6 +13,7 @@ constexpr float kColumnStep = 3.96f, kSeatY = 1.3f;
 constexpr std::array kRows{2.25f, -1.91f, -6.08f};
 /// Texts keep within this distance of the panel's middle.
 constexpr float kInnerHalfWidth = 9.6f, kWidestTitle = 12;
+constexpr float kUnderlineHeight = 0.25f;
 
 /// The tabs of the house and of the quests share one banner.
 PanelMode TitleMode(PanelMode mode) {
@@ -35,7 +37,9 @@ void GorbPanelHandler::BeginMode(PanelMode mode) {
   _catalogPick.reset();
   panelTitleHandler->SetPanel(TitleMode(mode));
   ClearTopArea();
-  for (Node* ornament : {braidsGroup, BottomWaveOrnamentsGroup, TopWaveOrnamentsGroup}) ornament->SetActive(false);
+  HideBraidOrnaments();
+  SetBottomWaveOrnaments(false);
+  SetTopWaveOrnaments(false);
 
   UpdateTwoCurrenciesBottomBtnTxt(-1, -1);
   SetBottomBtnCaption("", true);
@@ -46,25 +50,51 @@ void GorbPanelHandler::BeginMode(PanelMode mode) {
 
 void GorbPanelHandler::BeginGridMode(PanelMode mode) {
   BeginMode(mode);
-  topArea->SetActive(true);
-  bottomArea->SetActive(true);
-  boatFullBanner->SetActive(false);
+  HideTopAndBottom(false);
+  CheckBoatFull(true);
 }
 
 void GorbPanelHandler::BeginOverlayMode(PanelMode mode) {
   BeginMode(mode);
-  topArea->SetActive(false);
-  bottomArea->SetActive(false);
+  HideTopAndBottom(true);
+}
+
+void GorbPanelHandler::HideTopAndBottom(bool hide) {
+  topArea->SetActive(!hide);
+  bottomArea->SetActive(!hide);
+  if (!hide) return host.Swipes().SetTransformToMove(BottomSlotsGroupsParent, bottomColliderSize, bottomColliderOffset);
+  HideExtraLayouts();
   SetLayoutItems(ItemType::None, true, false);
+  HideBraidOrnaments();
+  SetBottomWaveOrnaments(false);
+  SetTopWaveOrnaments(false);
+  recipeSlotsHandler->ClearAllSlots();
+  bottomAreaTitle->SetText("");
+  topIconBgTxt->SetText("");
+  Show(*topAreaTxtUnderline, false);
+  host.Swipes().SetTransformToMove(nullptr, {}, {});
 }
 
 void GorbPanelHandler::HideScreens() {
-  const std::array<const Component*, 13> screens{
-      foodStorageHandler, gorbStorageHandler,  trapperMainHandler,   trapperManageHandler, feedGorbHandler,
-      marketHandler,      editCosmeticHandler, claimLootHandler,     claimGorbHandler,     shopHandler,
-      optionsHandler,     questHandler,        minigameSelectHandler};
-  for (const Component* screen : screens) Show(*screen, false);
+  const std::array<const Component*, 7> gridScreens{foodStorageHandler,   gorbStorageHandler, trapperMainHandler,
+                                                    trapperManageHandler, feedGorbHandler,    marketHandler,
+                                                    editCosmeticHandler};
+  for (const Component* screen : gridScreens) Show(*screen, false);
+  HideExtraLayouts();
 }
+
+void GorbPanelHandler::HideExtraLayouts() {
+  for (const Component* screen : std::array<const Component*, 6>{claimLootHandler, claimGorbHandler, shopHandler,
+                                                                 optionsHandler, questHandler, minigameSelectHandler}) {
+    Show(*screen, false);
+  }
+}
+
+void GorbPanelHandler::HideBraidOrnaments() { braidsGroup->SetActive(false); }
+
+void GorbPanelHandler::SetBottomWaveOrnaments(bool set) { BottomWaveOrnamentsGroup->SetActive(set); }
+
+void GorbPanelHandler::SetTopWaveOrnaments(bool set) { TopWaveOrnamentsGroup->SetActive(set); }
 
 void GorbPanelHandler::ClearTopArea() {
   TopRaidMode->SetActive(false);
@@ -73,12 +103,14 @@ void GorbPanelHandler::ClearTopArea() {
   ClearTopSprite();
 }
 
-void GorbPanelHandler::SetTopTitle(std::string_view text, Vec2 at, Color color, float underlineWidth) {
+void GorbPanelHandler::SetTopTitle(std::string_view text, Vec2 at, Color color, float underlineWidth, float size) {
   topAreaTitle->SetText(text).Tinted(color);
+  // A size, once set, stays for the modes that set none.
+  if (size > 0) topAreaTitle->style.size = size;
   topAreaTitle->style.box.x = std::min(2 * (kInnerHalfWidth - std::abs(at.x)), kWidestTitle);
   Place(*topAreaTitle, at);
   Show(*topAreaTxtUnderline, underlineWidth > 0);
-  if (underlineWidth > 0) topAreaTxtUnderline->size.x = underlineWidth;
+  if (underlineWidth > 0) topAreaTxtUnderline->size = {underlineWidth, kUnderlineHeight};
 }
 
 void GorbPanelHandler::SetLayoutItems(ItemType items, bool resetPageIndex, bool onlyUpdateSlots) {
@@ -95,7 +127,7 @@ void GorbPanelHandler::SetLayoutItems(ItemType items, bool resetPageIndex, bool 
   const bool tabbed = BottomAreaTabsGroup->IsActive();
   Show(*bottomLineDivisor, tabbed);
   bottomAreaBg->sprite = tabbed ? Art().SmallWhiteSquareSlicedTopPivot : Art().GorbPanelBottomBg;
-  bottomAreaBg->size.y = tabbed ? 16.2f : 16.6f;
+  bottomAreaBg->size.y = tabbed ? 15.9f : 16.6f;
   Place(*bottomAreaBg, {0, tabbed ? 6.24f : 6.64f});
 }
 

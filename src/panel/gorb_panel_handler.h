@@ -46,6 +46,8 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   static constexpr int kColumns = 5;
   static constexpr Vec2 kTopAreaOrigin{0, 7.7f}, kBottomAreaOrigin{0, -5.4f};
   static constexpr Vec2 kBottomBtnHome{0, -18.33f}, kBottomBtnSize{6.8f, 2.5f};
+  /// The underline of a title still empty, and of one that names an item.
+  static constexpr float kShortUnderline = 1.88f, kNamedUnderline = 4.34f;
   /// Where a swipe turns the page.
   static constexpr Vec2 bottomColliderSize{20, 16}, bottomColliderOffset{0, -8};
   using SlotPage = std::array<ItemSlotHandler*, itemsPerPage>;
@@ -121,6 +123,8 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   void OnTopAreaTabPressed(int tab);
   void OnBottomTabPressed(int tab);
   void UpdateCurAreaTabBar(FoodType curTab, float normalizedVal);
+  /// Marks the chosen one of the tabs over the top area, 1 to 4.
+  void ChangeSelectedTopAreaTab(int tab);
   /// The family at `curTabIndex`; `None` while there is none.
   FoodType CurFoodType() const;
 
@@ -153,6 +157,8 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   // dressing.cpp
   void OnStorageAndMarketSwapBtnPressed();
   void DeselectCosmeticFromTopSlot(SKU cosmetic);
+  /// Chooses, or lets go, a cosmetic for sale on the page shown.
+  void SelectBuyableCosmetic(int index, bool willAdd);
   void UpdateCosmeticsOnPanel();
   CosmeticBasket CosmeticsToBuy() const override;
 
@@ -209,7 +215,10 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   std::vector<SpriteRenderer*> braids;
   Node* BottomWaveOrnamentsGroup = nullptr;
   Node* TopWaveOrnamentsGroup = nullptr;
+  Node* TopPanelTabsGroup = nullptr;
   std::array<WideTab, 3> topPanelTabs;
+  SpriteRenderer* TopTabLeftSeparator = nullptr;
+  SpriteRenderer* TopTabRightSeparator = nullptr;
 
   // The top area.
   Node* topArea = nullptr;
@@ -285,8 +294,16 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   void BeginGridMode(PanelMode mode);
   void BeginOverlayMode(PanelMode mode);
   void HideScreens();
+  /// Hides the screens that take the place of both areas.
+  void HideExtraLayouts();
+  /// An overlay mode hides both areas, and with them what they show; a grid mode shows them again.
+  void HideTopAndBottom(bool hide);
+  void HideBraidOrnaments();
+  void SetBottomWaveOrnaments(bool set);
+  void SetTopWaveOrnaments(bool set);
   void ClearTopArea();
-  void SetTopTitle(std::string_view text, Vec2 at, Color color, float underlineWidth = 0);
+  /// No underline without a width, and the size of the type kept without a size.
+  void SetTopTitle(std::string_view text, Vec2 at, Color color, float underlineWidth = 0, float size = 0);
   void SetSwapBtn();
   void SetBraidOrnaments(float length, float groupYpos);
 
@@ -297,8 +314,12 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   // top_area.cpp
   void ShowGorbView(Vec2 at);
   void ShowHint(std::string_view text, float y);
-  void ShowUnsighted(std::string_view name);
+  /// The "?" of an item not yet sighted, with its name.
+  void ShowUnsighted(std::string_view name, bool inCatalog);
   void ShowItemName(std::string_view name);
+  /// Under the item on display; or over it, beside it or in the middle.
+  void SetItemNameOnBottom();
+  void SetItemNameOnTop(float posX, bool centered);
   void ShowTitleName(std::string_view name);
   void ShowEditableNameField(std::shared_ptr<UniqueItem> item, Vec2 at, float width);
   void SetStars(int num);
@@ -319,6 +340,8 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   int BoundTabIndex(int tab) const;
   void SetBottomAreaTabs();
   void UpdateBottomCarouselTabs();
+  /// Brings the chosen tab over the grid to the front, 1 to 5.
+  void ChangeBottomTabBgs(int tab);
   void SetCosmeticTabs();
   static const Sprite* CosmeticTabIcon(CosmeticType type, bool selected);
   void OnFoodTabPressed(int tab);
@@ -326,6 +349,7 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   // paging.cpp
   void UpdateMaxPage(int items);
   void UpdateDotColors();
+  static void CarouselPageChangeSound();
   void OnPageTurned();
 
   // grid_items.cpp
@@ -334,15 +358,34 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   std::vector<GridItem> ListFoods() const;
   std::vector<GridItem> ListCosmetics() const;
   bool IsListed(const Gorb& gorb) const;
-  /// The places of the storage that is shown, taken or free; 0 when the grid is no storage.
+  /// The places of the storage that is shown that its pages count; 0 when the grid is no storage.
   int CountStorageSpaces() const;
 
   // grid_slots.cpp
   void FillGrid();
   /// How many items the pages of the grid make room for.
-  int CountPageItems(int spaces) const;
+  int CountPageItems() const;
+  /// How many of the slots that `page` leaves empty are storage spaces.
+  int MarkedSpaces(int page, int placed) const;
+  void PlaceBuySpaceBtn();
   void ShowEmptyGrid();
-  void FillPage(const SlotPage& slots, int page);
+  /// Returns how many items it placed.
+  int FillPage(const SlotPage& slots, int page);
+  /// Fills a page with the grid's kind of item. -1 is the page shown.
+  void FillKind(const SlotPage& slots, int page);
+  void UpdateGorbsOnSlots(const SlotPage& forSlotsPage, int forPageIndex);
+  void UpdateFoodTypeOnSlots(const SlotPage& forSlotsPage, int forPageIndex);
+  void UpdateCosmeticSlots(const SlotPage& forSlotsPage, int forPageIndex);
+  int SetMarketCosmeticsOnBottomSlots(const SlotPage& forSlotsPage, int forPageIndex);
+  /// The offers fill only the page shown, on which all of them fit.
+  void UpdateMarketPromoSlots();
+  /// Fills the pages beside the one shown, which slide in when the page is turned.
+  void SetExtraBottomSlotsGroupItems();
+  // Without a page these take the one shown.
+  void ClearAllBottomSlots(const SlotPage* forSlotsPage);
+  /// The first `remainingSlots` of the slots from `curIndex` on are marked as empty spaces.
+  void ClearRemainingSlots(int curIndex, int remainingSlots, const SlotPage* forSlotsPage);
+  void UnselectAllBottomSlots(const SlotPage* forSlotsPage);
   /// `shown` is false for the two pages beside the one shown, which are there to slide in.
   void DrawItem(ItemSlotHandler& slot, const GridItem& item, bool shown) const;
   bool IsSelected(const GridItem& item) const;
@@ -365,6 +408,8 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   /// Lays the crew on the seats in the order of the boat's list, and locks the seats the boat lacks.
   void ShowCrew();
   void ShowCrewReadiness();
+  /// Dims the grid while the boat is full; on a mode's entry only takes the dimming away.
+  void CheckBoatFull(bool fromClearTopArea);
   void ChangeGorbOnCrewSlots(const GorbPtr& gorb, bool toAdd);
   void SendRaid();
   /// Offers to fill the belly for gems, to a player who has no food.
@@ -394,6 +439,9 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   bool TryBuyPromo(const PromoPtr& promo, const std::function<bool()>& buy);
   void BuyPromoGorb(const PromoPtr& promo, const GorbPtr& gorb);
   void BuyPromoFood(const PromoPtr& promo, const FoodPtr& food);
+  /// Ask, a frame after the purchase that found no room, what to do about the room.
+  Routine DelayedNoFoodSpacePopupCall(FoodPtr f);
+  Routine DelayedNoGorbSpacePopupCall(GorbPtr f);
 
   ItemType _curItemType = ItemType::None;
   /// Everything that the grid lists, on all its pages.
@@ -403,6 +451,7 @@ class GorbPanelHandler : public ItemPanelBase, public IPagedPanel, public IScree
   TweenId _pageTurn = TweenId::None;
   std::shared_ptr<UniqueItem> _namedItem;
   bool _changingScene = false;
+  bool _slotsDimmed = false;
   bool _excludeBottomBarAnimOnDisable = false;
 };
 

@@ -71,7 +71,9 @@ int GorbPanelHandler::CountStorageSpaces() const {
   const int listed = static_cast<int>(_gridItems.size());
   if (curMode == PanelMode::GorbStorage) return std::max(Data().gorbInventorySize, listed);
   if (curMode != PanelMode::FoodStorage || foodTabsCarousel.empty()) return 0;
-  return listed + std::max(Data().foodInventorySize - Game().GetCurUsedFoodSlotsForType(FoodType::Any), 0);
+  // The free places, and those that this family takes.
+  return Data().foodInventorySize - Game().GetCurUsedFoodSlotsForType(FoodType::Any) +
+         Game().GetCurUsedFoodSlotsForType(CurFoodType());
 }
 
 }  // namespace brinewick

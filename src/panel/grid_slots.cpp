@@ -17,25 +17,111 @@ void GorbPanelHandler::FillGrid() {
         UiText("Generic", curMode == PanelMode::EditBoat ? "InstructionEquip" : "InstructionView"));
   }
   ShowEmptyGrid();
-
-  const int spaces = CountStorageSpaces();
-  UpdateMaxPage(CountPageItems(spaces));
-
-  const int pages = curMaxPageIndex + 1;
-  FillPage(bottomSlotsCurPage, curBottomPageIndex);
-  if (pages > 1) {
-    FillPage(bottomSlotsNextPage, (curBottomPageIndex + 1) % pages);
-    FillPage(bottomSlotsPrevPage, (curBottomPageIndex + pages - 1) % pages);
-  }
-
-  const bool canGrow = spaces > 0 && (curMode == PanelMode::FoodStorage || gorbHouseShowInactive);
-  BuyStorageSpaceBtn->SetActive(canGrow && curBottomPageIndex == curMaxPageIndex);
-  if (BuyStorageSpaceBtn->IsActive()) SetBuySpaceBtn(spaces - curMaxPageIndex * itemsPerPage);
+  UpdateMaxPage(CountPageItems());
+  FillKind(bottomSlotsCurPage, -1);
+  if (_curItemType != ItemType::MarketList) SetExtraBottomSlotsGroupItems();
+  PlaceBuySpaceBtn();
 }
 
-int GorbPanelHandler::CountPageItems(int spaces) const {
+void GorbPanelHandler::FillKind(const SlotPage& slots, int page) {
+  switch (_curItemType) {
+    case ItemType::Gorb: return UpdateGorbsOnSlots(slots, page);
+    case ItemType::Food: return UpdateFoodTypeOnSlots(slots, page);
+    case ItemType::GorbCosmetic:
+    case ItemType::BoatCosmetic: return UpdateCosmeticSlots(slots, page);
+    case ItemType::MarketList: return UpdateMarketPromoSlots();
+    default: ClearAllBottomSlots(&slots);
+  }
+}
+
+void GorbPanelHandler::SetExtraBottomSlotsGroupItems() {
+  if (curMaxPageIndex <= 0) return;
+  FillKind(bottomSlotsNextPage, curBottomPageIndex + 1 > curMaxPageIndex ? 0 : curBottomPageIndex + 1);
+  FillKind(bottomSlotsPrevPage, curBottomPageIndex - 1 < 0 ? curMaxPageIndex : curBottomPageIndex - 1);
+}
+
+void GorbPanelHandler::UpdateGorbsOnSlots(const SlotPage& forSlotsPage, int forPageIndex) {
+  FillPage(forSlotsPage, forPageIndex < 0 ? curBottomPageIndex : forPageIndex);
+  if (&forSlotsPage == &bottomSlotsCurPage && curMode == PanelMode::SelectCrew) CheckBoatFull(false);
+}
+
+void GorbPanelHandler::UpdateFoodTypeOnSlots(const SlotPage& forSlotsPage, int forPageIndex) {
+  FillPage(forSlotsPage, forPageIndex < 0 ? curBottomPageIndex : forPageIndex);
+}
+
+void GorbPanelHandler::UpdateCosmeticSlots(const SlotPage& forSlotsPage, int forPageIndex) {
+  UnselectAllBottomSlots(&forSlotsPage);
+  if (IsBuyingCosmetics()) {
+    SetMarketCosmeticsOnBottomSlots(forSlotsPage, forPageIndex);
+    return;
+  }
+  FillPage(forSlotsPage, forPageIndex < 0 ? curBottomPageIndex : forPageIndex);
+}
+
+int GorbPanelHandler::SetMarketCosmeticsOnBottomSlots(const SlotPage& forSlotsPage, int forPageIndex) {
+  return FillPage(forSlotsPage, forPageIndex < 0 ? curBottomPageIndex : forPageIndex);
+}
+
+void GorbPanelHandler::UpdateMarketPromoSlots() {
+  if (curMode != PanelMode::MarketPromos) return ClearAllBottomSlots(nullptr);
+  FillPage(bottomSlotsCurPage, curBottomPageIndex);
+}
+
+void GorbPanelHandler::ClearAllBottomSlots(const SlotPage* forSlotsPage) {
+  for (ItemSlotHandler* slot : forSlotsPage ? *forSlotsPage : bottomSlotsCurPage)
+    slot->ClearSlot(CosmeticType::None, false);
+}
+
+void GorbPanelHandler::ClearRemainingSlots(int curIndex, int remainingSlots, const SlotPage* forSlotsPage) {
+  Log::Info("Clearing remainig slots from index {} with remining {}", curIndex, remainingSlots);
+  const SlotPage& slots = forSlotsPage ? *forSlotsPage : bottomSlotsCurPage;
+  for (int i = 0; curIndex + i < std::ssize(slots); ++i)
+    slots[curIndex + i]->ClearSlot(CosmeticType::None, i < remainingSlots);
+}
+
+void GorbPanelHandler::UnselectAllBottomSlots(const SlotPage* forSlotsPage) {
+  for (ItemSlotHandler* slot : forSlotsPage ? *forSlotsPage : bottomSlotsCurPage) {
+    if (slot->selected) slot->SelectSlotSuccess();
+  }
+}
+
+void GorbPanelHandler::PlaceBuySpaceBtn() {
+  const bool lastPage = curBottomPageIndex == curMaxPageIndex;
+  if (curMode == PanelMode::GorbStorage) {
+    const int placed =
+        std::clamp(static_cast<int>(_gridItems.size()) - curBottomPageIndex * itemsPerPage, 0, itemsPerPage);
+    BuyStorageSpaceBtn->SetActive(false);
+    if (gorbHouseShowInactive && lastPage && placed < itemsPerPage) {
+      SetBuySpaceBtn(CountStorageSpaces() - curMaxPageIndex * itemsPerPage);
+    }
+    return;
+  }
+  if (curMode != PanelMode::FoodStorage) return BuyStorageSpaceBtn->SetActive(false);
+  // A larder with nothing in it leaves the button as it was.
+  if (foodTabsCarousel.empty()) return;
+  if (!lastPage) return BuyStorageSpaceBtn->SetActive(false);
+  SetBuySpaceBtn(Data().foodInventorySize % itemsPerPage);
+}
+
+int GorbPanelHandler::MarkedSpaces(int page, int placed) const {
+  if (curMode == PanelMode::GorbStorage) {
+    return std::clamp(CountStorageSpaces() - page * itemsPerPage, 0, itemsPerPage) - placed;
+  }
+  if (curMode != PanelMode::FoodStorage || foodTabsCarousel.empty()) return 0;
+  // The larder marks its spaces on its last page by the rest of its size over whole pages.
+  if (page < curMaxPageIndex) return itemsPerPage - placed;
+  return Data().foodInventorySize % itemsPerPage - placed;
+}
+
+int GorbPanelHandler::CountPageItems() const {
+  const int spaces = CountStorageSpaces();
   // A storage has one more row, for the button that enlarges it.
   if (spaces > 0) return spaces + kColumns;
+  if ((_curItemType == ItemType::GorbCosmetic || _curItemType == ItemType::BoatCosmetic) && IsBuyingCosmetics()) {
+    // The pages are those of the whole catalogue of the kind, less what is owned of it.
+    const int owned = Data().cosmeticInventory.Get(curCosmeticTab).Count();
+    return std::max(Catalogue::cosmeticReference.at(curCosmeticTab).Count() - owned, 0);
+  }
   switch (curMode) {
     // Room for every Gorb owned, those away from home included.
     case PanelMode::SelectCrew: return Data().gorbInventory.Count();
@@ -59,16 +145,17 @@ void GorbPanelHandler::ShowEmptyGrid() {
   if (empty) emptyGridIcon->sprite = CosmeticTabIcon(curCosmeticTab, false);
 }
 
-void GorbPanelHandler::FillPage(const SlotPage& slots, int page) {
-  const int spaces = CountStorageSpaces();
+int GorbPanelHandler::FillPage(const SlotPage& slots, int page) {
+  ClearAllBottomSlots(&slots);
   const int first = page * itemsPerPage, listed = static_cast<int>(_gridItems.size());
   const bool shown = &slots == &bottomSlotsCurPage;
   const bool ownedFood = _curItemType == ItemType::Food && curMode != PanelMode::FoodCatalog;
   if (ownedFood && !foodTabsCarousel.empty()) {
     Log::Info("curtabindex: {}, number of food types on carousel: {}", curTabIndex, foodTabsCarousel.size());
   }
+  const int placed = std::clamp(listed - first, 0, itemsPerPage);
+  const int marked = std::max(MarkedSpaces(page, placed), 0);
   for (int index = first; ItemSlotHandler * slot : slots) {
-    slot->ClearSlot(CosmeticType::None, index >= listed && index < spaces);
     if (index < listed) {
       if (const auto* cosmetic = std::get_if<const CosmeticObject*>(&_gridItems[index]);
           cosmetic && !IsBuyingCosmetics()) {
@@ -79,10 +166,9 @@ void GorbPanelHandler::FillPage(const SlotPage& slots, int page) {
     }
     ++index;
   }
-  const int placed = std::clamp(listed - first, 0, itemsPerPage);
-  const int marked = std::clamp(spaces - first, 0, itemsPerPage) - placed;
-  Log::Info("Clearing remainig slots from index {} with remining {}", placed, std::max(marked, 0));
+  ClearRemainingSlots(placed, marked, &slots);
   if (curMode == PanelMode::GorbStorage) Log::Info("Cur index {} max index: {}", page, curMaxPageIndex);
+  return placed;
 }
 
 void GorbPanelHandler::DrawItem(ItemSlotHandler& slot, const GridItem& item, bool shown) const {
@@ -159,8 +245,11 @@ int GorbPanelHandler::ChosenAmount(const Food& stack) const {
 bool GorbPanelHandler::IsStackChosen(const Food& stack) const { return ChosenAmount(stack) > 0; }
 
 void GorbPanelHandler::SetBuySpaceBtn(int spacesOnPage) {
+  // The row after the last that holds spaces; a page with a space in its last row has no room left for it.
+  if (spacesOnPage > 2 * kColumns) return;
   const int row = (std::max(spacesOnPage, 0) + kColumns - 1) / kColumns;
   BuyStorageSpaceBtn->SetY(GetSlotPos(row * kColumns, false).y);
+  BuyStorageSpaceBtn->SetActive(true);
   const bool food = curMode == PanelMode::FoodStorage;
   const int count = food ? GorbTools::kFoodSlotsPerPurchase : 1;
   BuyStorageSpaceBtnTxt->SetText(fmt::format(

@@ -15,7 +15,7 @@ void GorbPanelHandler::SetAsMarketPromos() {
 
 void GorbPanelHandler::BeginSkinsMode(PanelMode mode, std::string_view subtitleKey, CosmeticType firstTab) {
   BeginGridMode(mode);
-  SetTopTitle(UiText("Market", subtitleKey), {5.75f, 5.72f}, Art().DarkBlueTxt, 7.28f);
+  SetTopTitle(UiText("Market", subtitleKey), {5.95f, 5.92f}, Art().DarkBlueTxt, 7.28f);
   curCosmeticTab = firstTab;
   Show(*editCosmeticHandler, true);
   editCosmeticHandler->SetLayout(nullptr, PanelMode::None, false);
@@ -40,11 +40,12 @@ void GorbPanelHandler::SetAsGorbCatalog(bool /*fromTab*/) {
   Show(*gorbStorageHandler, true);
   gorbStorageHandler->ClearGorb(false);
   SetLayoutItems(ItemType::Gorb, true, false);
+  topIconTxt->Tinted(Art().MediumGrayTxt);
 }
 
 void GorbPanelHandler::SetAsFoodCatalog() {
   BeginGridMode(PanelMode::FoodCatalog);
-  SetTopTitle("", {-5.83f, 5.72f}, palette::kMoss);
+  SetTopTitle("", {-5.83f, 5.72f}, Art().MediumGrayTxt, kShortUnderline);
   UpdateFoodTypesOnCarousel(true);
   Show(*foodStorageHandler, true);
   foodStorageHandler->ClearFood(false);

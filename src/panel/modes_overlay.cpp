@@ -8,7 +8,7 @@ namespace brinewick {
 void GorbPanelHandler::SetAsClaimRaidLoot(Guid fromBoat) {
   BeginOverlayMode(PanelMode::ClaimLoot);
   SetBraidOrnaments(9.4f, -1.28f);
-  BottomWaveOrnamentsGroup->SetActive(true);
+  SetBottomWaveOrnaments(true);
   Show(*bottomBtn, true);
   Show(*claimLootHandler, true);
   claimLootHandler->SetLootToClaim(fromBoat);
@@ -20,8 +20,8 @@ void GorbPanelHandler::SetAsClaimTrappedGorb(TrapPtr fromTrap) {
   curTrapRef = std::move(fromTrap);
   BeginOverlayMode(PanelMode::ClaimTrappedGorb);
   SetBraidOrnaments(9.4f, 0.42f);
-  BottomWaveOrnamentsGroup->SetActive(true);
-  TopWaveOrnamentsGroup->SetActive(true);
+  SetBottomWaveOrnaments(true);
+  SetTopWaveOrnaments(true);
   topArea->SetActive(true);
   SetBottomBtnCaption(UiText("Generic", "ClaimBtn"), true);
   Place(*bottomBtn, {0, -10.65f});
@@ -33,7 +33,7 @@ void GorbPanelHandler::SetAsClaimTrappedGorb(TrapPtr fromTrap) {
 void GorbPanelHandler::SetAsShopMode() {
   BeginOverlayMode(PanelMode::IAPShop);
   SetBraidOrnaments(11.8f, 0.4f);
-  BottomWaveOrnamentsGroup->SetActive(true);
+  SetBottomWaveOrnaments(true);
   Show(*shopHandler, true);
 }
 
@@ -45,7 +45,7 @@ void GorbPanelHandler::SetAsOptionsMenu() {
 
 void GorbPanelHandler::SetAsQuestPanel() {
   BeginOverlayMode(PanelMode::QuestPanel);
-  BottomWaveOrnamentsGroup->SetActive(true);
+  SetBottomWaveOrnaments(true);
   Show(*questHandler, true);
   questHandler->SetPanelMode();
 }
@@ -59,8 +59,8 @@ void GorbPanelHandler::SetAsAchievementPanel() {
 void GorbPanelHandler::ShowMinigameSelect() {
   BeginOverlayMode(PanelMode::MinigameSelect);
   SetBraidOrnaments(9.42f, 0.42f);
-  BottomWaveOrnamentsGroup->SetActive(true);
-  TopWaveOrnamentsGroup->SetActive(true);
+  SetBottomWaveOrnaments(true);
+  SetTopWaveOrnaments(true);
   Show(*minigameSelectHandler, true);
 }
 

@@ -10,7 +10,8 @@ void GorbPanelHandler::SetAsRaidSelectMode(Guid boatRef) {
   curBoatRef = Data().boatInventory.at(boatRef);
   BeginGridMode(PanelMode::SelectCrew);
   Log::Info("size of boat: {}", curBoatRef->seats);
-  SetTopTitle(UiText("Raid", "SelectCrew"), {0, 6.1f}, Art().DarkBlueTxt);
+  SetTopTitle(UiText("Raid", "SelectCrew"), {0, 6.95f}, Art().DarkBlueTxt, 0, 38);
+  bottomAreaTitle->SetText(UiText("Generic", "InstructionEquip"));
   SetBottomBtnCaption(UiText("Raid", "SendBtn"), false);
   SetBraidOrnaments(5.96f, 7.55f);
   TopRaidMode->SetActive(true);
@@ -33,7 +34,7 @@ void GorbPanelHandler::SetAsEditGorbMode() {
 
 void GorbPanelHandler::SetAsFoodStorage(bool forceTabReset, bool afterFoodSold) {
   BeginGridMode(PanelMode::FoodStorage);
-  SetTopTitle("", {-5.83f, 5.72f}, palette::kMoss);
+  SetTopTitle("", {-5.83f, 5.72f}, Art().MediumGrayTxt, kShortUnderline);
   Show(*foodStorageHandler, true);
   UpdateFoodTypesOnCarousel(forceTabReset);
   foodStorageHandler->ClearFood(false);
@@ -54,6 +55,8 @@ void GorbPanelHandler::SetAsGorbStorage(bool fromTab) {
 void GorbPanelHandler::SetAsFeedGorbMode(GorbPtr gorb, bool crewMode, bool afterGorbFed) {
   curGorbToFeed = gorb;
   BeginGridMode(crewMode ? PanelMode::FeedCrew : PanelMode::FeedGorbTab);
+  SetTopTitle("", {-5.83f, 5.72f}, Art().MediumGrayTxt);
+  topAreaTxtUnderline->size.x = kShortUnderline;
   SetBottomBtnCaption(FeedCaption(0), false);
   SetTopSprite(gorb);
   Show(*feedGorbHandler, true);
@@ -64,7 +67,8 @@ void GorbPanelHandler::SetAsFeedGorbMode(GorbPtr gorb, bool crewMode, bool after
 
 void GorbPanelHandler::SetAsGorbTrapper(bool fromManage) {
   BeginGridMode(PanelMode::GorbTrapper);
-  SetTopTitle(UiText("Trapper", "Subtitle"), {3.45f, 5.72f}, Art().DarkBlueTxt, 9.2f);
+  SetTopTitle(UiText("Trapper", "Subtitle"), {3.45f, 5.72f}, Art().DarkBlueTxt, 9.2f, 38);
+  topIconTxt->Tinted(Art().MediumGrayTxt);
   Show(*trapperMainHandler, true);
   if (fromManage) {
     trapperMainHandler->ShowCurGorbRecipe();
@@ -104,7 +108,7 @@ void GorbPanelHandler::ShowRecipeFillTrapper(bool /*fromManage*/) {
 
 void GorbPanelHandler::SetAsManageTrapper() {
   BeginGridMode(PanelMode::ManageTrapper);
-  SetTopTitle("", {0, 4.3f}, Art().DarkBlueTxt);
+  SetTopTitle("", {0, 4.3f}, Art().DarkBlueTxt, 0, 36);
   trapperManageHandler->ClearManageRecipe();
   UpdateFoodTypesOnCarousel(true);
   curFoodTab = 1;

@@ -12,7 +12,6 @@ void GorbPanelHandler::UpdateMaxPage(int items) {
   curBottomPageIndex = std::min(curBottomPageIndex, curMaxPageIndex);
   const bool paged = curMaxPageIndex > 0;
   host.Swipes().SetTransformToMove(paged ? BottomSlotsGroupsParent : nullptr, bottomColliderSize, bottomColliderOffset);
-  pageButtons->SetActive(paged);
   Log::Info("cur max page: {} for total items: {}", curMaxPageIndex, items);
   GorbTools::AddCarouselDotToParent(curMaxPageIndex + 1, 0, *BottomCarouselDotsGroup, _dots, {.order = 3}, 0);
   UpdateDotColors();
@@ -34,13 +33,15 @@ void GorbPanelHandler::ChangeBottomPage(bool next) {
   curBottomPageIndex = (curBottomPageIndex + (next ? 1 : pages - 1)) % pages;
   Log::Info("changed to page {}, cur max page: {}", curBottomPageIndex, curMaxPageIndex);
   UpdateDotColors();
-  sounds::kPageChange.Play();
+  CarouselPageChangeSound();
   _pageTurn =
       TweenMoveX(*BottomSlotsGroupsParent, (next ? -2 : 2) * PanelHalfSizeX, GorbTools::SecsTotransitionCarousels)
           .WithEase(Ease::OutCubic)
           .OnComplete([this] { OnPageTurned(); })
           .Id();
 }
+
+void GorbPanelHandler::CarouselPageChangeSound() { sounds::kPageChange.Play(); }
 
 void GorbPanelHandler::OnPageTurned() {
   CancelTween(std::exchange(_pageTurn, TweenId::None));

@@ -44,9 +44,16 @@ void BuildFrame(Panel& panel, Node& root) {
   panel.panelTitleHandler = &MakePanelTitle(root);
   panel.panelTitleHandler->SetSortOrder(6);
 
+  // The tabs stand a little proud of the paper, and leave the room under them to the top area's title.
+  Node& tabs = *(panel.TopPanelTabsGroup = &root.AddChild("PanelTabs", {0, 15.5f}));
+  for (const bool left : {true, false}) {
+    SpriteRenderer& line = AddPill(tabs, left ? "LeftSeparator" : "RightSeparator", {left ? -3.54f : 3.54f, -0.1f},
+                                   {0.14f, 1.9f}, 3, palette::kInk.WithAlpha(0.12f));
+    (left ? panel.TopTabLeftSeparator : panel.TopTabRightSeparator) = &line;
+  }
   for (int number = 1; WideTab & tab : panel.topPanelTabs) {
-    tab.bg = &AddSliced(root, Numbered("PanelTab", number), Art().PanelTab2SideBg, {0, 15.5f}, {10, 2.4f}, 1);
-    tab.txt = &AddLabel(tab.bg->GetNode(), "Caption", "", {0, -0.3f}, {5.8f, 1.3f}, 2, {.size = fonts::kHeading});
+    tab.bg = &AddSliced(tabs, Numbered("PanelTab", number), Art().PanelTab2SideBg, {}, {10.2f, 2.9f}, 1);
+    tab.txt = &AddLabel(tab.bg->GetNode(), "Caption", "", {}, {5.8f, 1.3f}, 2, {.size = fonts::kHeading});
     AddCollider(tab.bg->GetNode(), tab.bg->size, 1);
     tab.bg->GetNode().Add<GameButton>().OverrideCallback([&panel, number] { panel.OnTopPanelTabPressed(number); });
     ++number;
@@ -73,7 +80,7 @@ void BuildAreaTabs(Panel& panel, Node& top) {
   for (int k = 0; IconTab & tab : panel.topAreaTabs) {
     tab = AddIconTab(group, Numbered("AreaTab", k + 1), {3.95f * static_cast<float>(k), 5.05f}, 1,
                      [&panel, k] { panel.OnTopAreaTabPressed(k + 1); });
-    tab.bar = AddProgressBar(tab.bg->GetNode(), "Bar", {0, -0.72f}, {2.2f, 0.3f}, 3, palette::kTeal);
+    tab.bar = AddProgressBar(tab.bg->GetNode(), "Bar", {0, -0.62f}, {2.4f, 0.55f}, 3, palette::kTeal);
     tab.bar.track->color = palette::kInk.WithAlpha(0.12f);
     ++k;
   }
@@ -93,7 +100,8 @@ void BuildNameField(Panel& panel, Node& top) {
 }
 
 void BuildDisplay(Panel& panel, Node& top) {
-  panel.topIconBg = &AddPlate(top, "HintPlate", {}, {6.6f, 6.6f}, 1, palette::kMist.WithAlpha(0.55f));
+  // White, so that the pale "?" of an item not yet sighted stands out on it.
+  panel.topIconBg = &AddPlate(top, "HintPlate", {}, {6.6f, 6.6f}, 1, kWhite.WithAlpha(0.7f));
   panel.topIconBgTxt = &AddLabel(panel.topIconBg->GetNode(), "Hint", "", {}, {5.6f, 7.6f}, 2);
   panel.topIcon = &AddSprite(top, "Item", nullptr, {-5.83f, 0.85f}, 3);
   Scale(*panel.topIcon, 0.82f);
@@ -102,7 +110,7 @@ void BuildDisplay(Panel& panel, Node& top) {
 
   panel.topAreaTitle = &AddLabel(top, "Title", "", {}, {12, 1.2f}, 4, {.size = 42, .wrap = false});
   panel.topAreaTxtUnderline =
-      &AddPill(panel.topAreaTitle->GetNode(), "Underline", {0, -0.72f}, {1, 0.16f}, 2, palette::kMist);
+      &AddPill(panel.topAreaTitle->GetNode(), "Underline", {0, -0.72f}, {1, 0.25f}, 2, palette::kMist);
   Scale(AddSprite(panel.topAreaTxtUnderline->GetNode(), "Point", Art().SmallRombus, {}, 2, palette::kMist), 1.2f);
 
   panel.gorbSpriteHandler = &AddGorbView(top, {}, 0.9f, 3);

@@ -14,7 +14,10 @@ void GorbPanelHandler::OnBottomSlotSelected(int index, bool willAdd) {
   const GridItem item = _gridItems[listed];
 
   if (curMode == PanelMode::SelectCrew) return SeatGorb(std::get<GorbPtr>(item), willAdd);
-  if (const auto* cosmetic = std::get_if<const CosmeticObject*>(&item)) return ChooseCosmetic(**cosmetic, willAdd);
+  if (const auto* cosmetic = std::get_if<const CosmeticObject*>(&item)) {
+    if (IsBuyingCosmetics()) return SelectBuyableCosmetic(index, willAdd);
+    return ChooseCosmetic(**cosmetic, willAdd);
+  }
   if (curMode == PanelMode::GorbTrapper) {
     curRecipeStacks.clear();
     recipeComplete = false;

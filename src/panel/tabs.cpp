@@ -10,7 +10,7 @@
 namespace brinewick {
 namespace {
 
-constexpr float kWideTabsWidth = 20, kWideTabGap = 0.12f, kAreaTabStep = 3.95f;
+constexpr float kAreaTabStep = 3.95f;
 /// An area tab's icon on its own, and smaller above the bar that the tab holds under it.
 constexpr float kIconY = -0.02f, kIconOverBarY = 0.2f, kIconOverBarScale = 0.78f;
 constexpr std::array kHouseModes{PanelMode::GorbStorage, PanelMode::EditGorbTab, PanelMode::FeedGorbTab};
@@ -42,16 +42,35 @@ std::span<const Section> SectionsAround(PanelMode mode) {
   return {};
 }
 
+/// Where a wide tab and its caption sit, how large it is and what it is drawn with, in a row of two or of three.
+struct WideTabLayout {
+  float x, captionX;
+  Vec2 size;
+  const Sprite* sprite;
+};
+
+WideTabLayout LayoutOf(int index, int count) {
+  if (count == 2) return {index == 0 ? -5.1f : 4.7f, index == 0 ? -5.1f : 5.1f, {10.2f, 2.9f}, Art().PanelTab2SideBg};
+  if (index == 1) return {0, 0, {7.5f, 2.85f}, Art().PanelTab3CenterBg};
+  const float x = index == 0 ? -6.56f : 6.56f;
+  return {x, x, {6.46f, 2.85f}, Art().PanelTab3SideBg};
+}
+
 void ShowWideTab(const WideTab& tab, int index, int count, std::string_view caption, bool selected) {
+  constexpr float kTabY = 0.05f;
+  const WideTabLayout layout = LayoutOf(index, count);
   const bool isLast = index == count - 1;
-  const float width = (kWideTabsWidth + kWideTabGap) / static_cast<float>(count);
-  tab.bg->sprite = index == 0 || isLast ? Art().PanelTab2SideBg : Art().PanelTab3CenterBg;
+  tab.bg->sprite = layout.sprite;
   tab.bg->color = selected ? Art().TopTabBgOn : Art().LightGrayTxt;
-  tab.bg->size.x = width - kWideTabGap;
+  tab.bg->size = layout.size;
+  // A selected tab lies over its neighbours.
+  tab.bg->sorting.order = selected ? 2 : 1;
+  tab.txt->sorting.order = tab.bg->sorting.order + 1;
   tab.bg->GetNode().GetCollider()->size = tab.bg->size;
   // The last tab is the mirror image of the first, and its caption is turned back.
   const Vec3 facing{isLast ? -1.f : 1.f, 1, 1};
-  tab.bg->GetNode().SetX(width * static_cast<float>(2 * index - (count - 1)) / 2).SetScale(facing).SetActive(true);
+  tab.bg->GetNode().SetPosition({layout.x, kTabY}).SetScale(facing).SetActive(true);
+  tab.txt->GetNode().SetX((layout.captionX - layout.x) * facing.x);
   tab.txt->SetText(caption).Tinted(selected ? Art().DarkBlueTxt : kWhite).GetNode().SetScale(facing);
   // White on light grey needs a firm edge to be read.
   tab.txt->edge = selected ? TextEdge{} : TextEdge::Outline(palette::kMoss);
@@ -77,6 +96,9 @@ bool GorbPanelHandler::InHouse() {
 void GorbPanelHandler::SetTopPanelTabs() {
   Log::Info("Setting top panel tabs in mode {}", NameOf(curMode));
   for (const WideTab& tab : topPanelTabs) Show(*tab.bg, false);
+  // Between two tabs that are not chosen a line parts them.
+  Show(*TopTabLeftSeparator, curMode == PanelMode::MarketBoatSkins);
+  Show(*TopTabRightSeparator, curMode == PanelMode::MarketPromos);
   if (InHouse()) {
     ShowWideTab(topPanelTabs[0], 0, 2, UiText("House", "TopTabInactive"), gorbHouseShowInactive);
     ShowWideTab(topPanelTabs[1], 1, 2, UiText("House", "TopTabActive"), !gorbHouseShowInactive);
@@ -93,8 +115,17 @@ void GorbPanelHandler::OnTopPanelTabPressed(int tab) {
   const auto sections = SectionsAround(curMode);
   if (tab > std::ssize(sections)) return;
   const Section& section = sections[tab - 1];
-  PanelClickSound(section.mode != curMode);
-  if (section.mode != curMode) section.open(*this);
+  // Only the market answers a press on the tab that is shown, with the dull click.
+  const bool market = sections.front().mode == PanelMode::MarketPromos;
+  if (section.mode == curMode) {
+    if (market) PanelClickSound(false);
+    return;
+  }
+  section.open(*this);
+  PanelClickSound(true);
+  if (!market) return;
+  editCosmeticHandler->ClearAllSlots();
+  UpdateTwoCurrenciesBottomBtnTxt(0, 0);
 }
 
 void GorbPanelHandler::OnHouseListTabPressed(bool showInactive) {
@@ -115,13 +146,39 @@ void GorbPanelHandler::SetHouseTabs() {
   const std::array on{Art().GorbHouseViewTab, Art().GorbHouseDressTab, Art().GorbHouseFeedTab};
   const std::array off{Art().GorbHouseViewTabOff, Art().GorbHouseDressTabOff, Art().GorbHouseFeedTabOff};
   TopAreaTabsGroup->SetPosition({0, 0.17f});
-  Place(*TopAreaTabsLine, {kAreaTabStep, 3.98f});
-  TopAreaTabsLine->size.x = 11.4f;
+  Place(*TopAreaTabsLine, {3.91f, 3.98f});
+  TopAreaTabsLine->size.x = 11.9f;
   for (std::size_t k = 0; k < kHouseModes.size(); ++k) {
     const bool selected = kHouseModes[k] == curMode;
     ShowAreaTab(topAreaTabs[k], selected ? on[k] : off[k], selected, false, Art().MenuTabOff);
+    topAreaTabs[k].bg->size = {2.92f, 2.07f};
+    topAreaTabs[k].bg->GetNode().SetY(4.97f);
+    if (selected) ChangeSelectedTopAreaTab(static_cast<int>(k) + 1);
   }
   UpdateFeedGorbTabIcon();
+}
+
+void GorbPanelHandler::ChangeSelectedTopAreaTab(int tab) {
+  const bool recipe = curMode == PanelMode::ManageTrapper;
+  const Sprite* off = recipe ? Art().MenuTabGray : Art().MenuTabOff;
+  const std::array on{Art().GorbHouseViewTab, Art().GorbHouseDressTab, Art().GorbHouseFeedTab};
+  const std::array offIcons{Art().GorbHouseViewTabOff, Art().GorbHouseDressTabOff, Art().GorbHouseFeedTabOff};
+  for (int number = 1; const IconTab& areaTab : topAreaTabs) {
+    const bool selected = number == tab;
+    if (tab >= 1 && tab <= std::ssize(topAreaTabs)) areaTab.bg->sprite = selected ? Art().MenuTabGray : off;
+    // The chosen tab lies over the others, with what it holds.
+    const int order = selected ? 3 : 1;
+    areaTab.bg->sorting.order = order;
+    areaTab.bar.track->sorting.order = order + 1;
+    areaTab.icon->sorting.order = areaTab.bar.fill->sorting.order = order + 2;
+    const auto k = static_cast<std::size_t>(number - 1);
+    if (InHouse() && k < on.size()) areaTab.icon->sprite = selected ? on[k] : offIcons[k];
+    if (recipe && k < foodTabsCarousel.size()) {
+      areaTab.icon->sprite =
+          selected ? Art().GetFoodTabOnIcon(foodTabsCarousel[k]) : Art().GetFoodTabOffIcon(foodTabsCarousel[k]);
+    }
+    ++number;
+  }
 }
 
 void GorbPanelHandler::UpdateFeedGorbTabIcon() {
@@ -135,7 +192,7 @@ void GorbPanelHandler::UpdateFeedGorbTabIcon() {
 
 void GorbPanelHandler::SetRecipeTabs() {
   TopAreaTabsGroup->SetPosition({-2 * kAreaTabStep, 1.3f});
-  Place(*TopAreaTabsLine, {2 * kAreaTabStep, 3.98f});
+  Place(*TopAreaTabsLine, {7.96f, 3.98f});
   TopAreaTabsLine->size.x = 18.8f;
   for (int k = 0; const FoodType type : foodTabsCarousel) {
     const bool selected = k == curTabIndex;
@@ -143,21 +200,33 @@ void GorbPanelHandler::SetRecipeTabs() {
     // The manager's tabs are all grey, and the chosen one is told by its icon.
     ShowAreaTab(tab, selected ? Art().GetFoodTabOnIcon(type) : Art().GetFoodTabOffIcon(type), selected, true,
                 Art().MenuTabGray);
+    tab.bg->size = {2.92f, 2.45f};
+    tab.bg->GetNode().SetY(5.16f);
     tab.bar.fill->color = Art().GetFoodBarColor(type);
-    tab.bar.SetFraction(
-        details::Fraction(GetCurRecipeEnergyForType(type), trapperMainHandler->curGorbRef->recipe.at(type)));
+  }
+  ChangeSelectedTopAreaTab(curTabIndex + 1);
+  // The first tab's bar is the recipe manager's to fill, once it has chosen its tab.
+  for (std::size_t k = 1; k < std::min(foodTabsCarousel.size(), topAreaTabs.size()); ++k) {
+    const FoodType type = foodTabsCarousel[k];
+    UpdateCurAreaTabBar(
+        type, details::Fraction(GetCurRecipeEnergyForType(type), trapperMainHandler->curGorbRef->recipe.at(type)));
   }
 }
 
 void GorbPanelHandler::UpdateCurAreaTabBar(FoodType curTab, float normalizedVal) {
+  constexpr float kEmptyWidth = 0.5f, kFullWidth = 2.4f, kHeight = 0.55f;
   for (std::size_t k = 0; k < std::min(foodTabsCarousel.size(), topAreaTabs.size()); ++k) {
-    if (foodTabsCarousel[k] == curTab) topAreaTabs[k].bar.SetFraction(normalizedVal);
+    if (foodTabsCarousel[k] != curTab) continue;
+    SpriteRenderer& fill = *topAreaTabs[k].bar.fill;
+    Show(fill, true);
+    fill.size = {Lerp(kEmptyWidth, kFullWidth, std::clamp(normalizedVal, 0.f, 1.f)), kHeight};
   }
 }
 
 void GorbPanelHandler::OnTopAreaTabPressed(int tab) {
   if (InHouse()) return OnHouseTabPressed(tab);
-  if (curMode != PanelMode::ManageTrapper || tab > std::ssize(foodTabsCarousel) || tab == curFoodTab) return;
+  if (curMode != PanelMode::ManageTrapper || tab > std::ssize(foodTabsCarousel)) return;
+  if (tab == curFoodTab) return ChangeSelectedTopAreaTab(tab);
   curFoodTab = tab;
   curTabIndex = tab - 1;
   trapperManageHandler->OnTabChanged(CurFoodType());

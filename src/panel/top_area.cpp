@@ -14,10 +14,11 @@ namespace {
 using enum PanelMode;
 
 constexpr float kItemX = -5.83f, kModelX = -4.45f;
-constexpr float kHintSize = 40, kQuestionMarkSize = 300;
+constexpr float kHintSize = 36, kQuestionMarkSize = 300;
+/// The "?" of an item not yet sighted stands a little right of the hint, and high unless a catalogue shows it.
+constexpr float kQuestionMarkX = -5.6f, kQuestionMarkY = 2.3f;
 constexpr float kStarsY = -3.44f, kStarStep = 1.2f;
-constexpr float kNamedUnderline = 4.34f;
-constexpr Vec2 kOfferTitleAt{3.76f, 5.72f};
+constexpr Vec2 kOfferTitleAt{3.76f, 5.92f};
 
 /// What the boat view's plain hull spans in its own units, from the stern's curl to the bow's head, and its middle; and
 /// the longest hull that the room beside those slots takes at the plain hull's scale.
@@ -70,29 +71,47 @@ void GorbPanelHandler::HideTopSprite() {
 
 void GorbPanelHandler::ClearTopSprite() {
   HideTopSprite();
-  if (curMode == FoodStorage || curMode == FoodCatalog) ShowTitleName("");
-  if (curMode == MarketPromos) SetTopTitle("", kOfferTitleAt, palette::kMoss);
+  if (curMode == FoodStorage || curMode == FoodCatalog || curMode == FeedCrew || curMode == FeedGorbTab) {
+    topAreaTitle->SetText("");
+    topAreaTxtUnderline->size.x = kShortUnderline;
+  }
+  if (curMode == MarketPromos) SetTopTitle("", kOfferTitleAt, Art().MediumGrayTxt, kShortUnderline);
+  if (curMode == GorbStorage) {
+    // The feed tab is white again until a Gorb is chosen.
+    const IconTab& feedTab = topAreaTabs[2];
+    feedTab.bg->color = feedTab.icon->color = kWhite;
+  }
   if (const std::string hint = HintOf(curMode); !hint.empty()) ShowHint(hint, ItemY());
 }
 
 void GorbPanelHandler::ShowHint(std::string_view text, float y) {
   Show(*topIconBg, true);
   Place(*topIconBg, {kItemX, y});
-  topIconBgTxt->SetText(text).Tinted(palette::kMoss).style.size = kHintSize;
+  Place(topIconBgTxt->SetText(text).Tinted(Art().MediumGrayTxt), {});
+  topIconBgTxt->style.size = kHintSize;
 }
 
-void GorbPanelHandler::ShowUnsighted(std::string_view name) {
-  ShowHint("?", ItemY());
-  topIconBgTxt->Tinted(Art().MediumGrayTxt).style.size = kQuestionMarkSize;
+void GorbPanelHandler::ShowUnsighted(std::string_view name, bool inCatalog) {
+  ShowHint("?", inCatalog ? 0.57f : kQuestionMarkY);
+  Place(topIconBgTxt->Tinted(Art().LightGrayTxt), {kQuestionMarkX - kItemX, 0});
+  topIconBgTxt->style.size = kQuestionMarkSize;
   ShowItemName(name);
 }
 
-void GorbPanelHandler::ShowItemName(std::string_view name) { Place(topIconTxt->SetText(name), NamePlace()); }
+void GorbPanelHandler::ShowItemName(std::string_view name) {
+  topIconTxt->SetText(name);
+  SetItemNameOnBottom();
+}
+
+void GorbPanelHandler::SetItemNameOnBottom() { Place(*topIconTxt, NamePlace()); }
+
+void GorbPanelHandler::SetItemNameOnTop(float posX, bool centered) {
+  Place(*topIconTxt, centered ? Vec2{0, 6.95f} : Vec2{posX, 5.69f});
+}
 
 void GorbPanelHandler::ShowTitleName(std::string_view name) {
-  topAreaTitle->SetText(name);
+  topAreaTitle->SetText(name).Tinted(Art().MediumGrayTxt);
   topAreaTxtUnderline->size.x = kNamedUnderline;
-  Show(*topAreaTxtUnderline, !name.empty());
 }
 
 void GorbPanelHandler::ShowGorbView(Vec2 at) {
@@ -138,19 +157,21 @@ void GorbPanelHandler::SetTopSprite(const GorbPtr& gorb) {
 void GorbPanelHandler::SetTopSprite(const GorbObject& kind) {
   HideTopSprite();
   const std::string name = GorbTools::GorbSkuToLocalizedName(kind.SKUcode);
-  if (!Game().IsGorbSighted(kind.gorbRace)) return ShowUnsighted(name);
+  if (!Game().IsGorbSighted(kind.gorbRace)) return ShowUnsighted(name, false);
   const bool isModel = curMode == EditGorbTab || curMode == MarketGorbSkins;
-  ShowGorbView({isModel ? kModelX : kItemX, ItemY()});
+  ShowGorbView({curMode == GorbTrapper || curMode == MarketPromos ? kItemX : kModelX, ItemY()});
   gorbSpriteHandler->SetAsGorb(kind);
   // Among the offers the model wearing an outfit is named in the title line.
   if (curMode == MarketPromos) return ShowTitleName(name);
-  if (!isModel) ShowItemName(name);
+  if (isModel) return;
+  topIconTxt->SetText(name);
+  curMode == GorbTrapper ? SetItemNameOnBottom() : SetItemNameOnTop(kModelX, false);
 }
 
 void GorbPanelHandler::SetTopSprite(const GorbObjectVariant& variant) {
   HideTopSprite();
   const std::string name = GorbTools::GorbSkuToLocalizedName(variant.SKUcode);
-  if (!Game().IsGorbSighted(variant.gorbRace, variant.gorbVariant)) return ShowUnsighted(name);
+  if (!Game().IsGorbSighted(variant.gorbRace, variant.gorbVariant)) return ShowUnsighted(name, curMode == GorbCatalog);
   if (curMode == MarketPromos) editCosmeticHandler->ResetCurSelectedCosmetics();
   ShowGorbView({kItemX, ItemY()});
   gorbSpriteHandler->SetAsGorb(variant);
@@ -174,12 +195,13 @@ void GorbPanelHandler::SetTopSpriteAsGenericBoat() {
   // The boat tries the offer on, as the Gorb does an outfit.
   boatSpriteHandler->UpdateCosmetics();
   topAreaTxtUnderline->size.x = kNamedUnderline;
+  Show(*topAreaTxtUnderline, true);
 }
 
 void GorbPanelHandler::SetTopSprite(const FoodObject& food) {
   HideTopSprite();
   ShowTitleName(GorbTools::FoodSkuToLocalizedName(food.SKUcode));
-  if (!Data().IsFoodSighted(food.SKUcode)) return ShowUnsighted("");
+  if (!Data().IsFoodSighted(food.SKUcode)) return ShowUnsighted("", curMode == FoodCatalog);
   Show(*topIcon, true);
   topIcon->sprite = Art().GetFoodSprite(food.SKUcode);
   SetStars(food.rarity);
@@ -189,6 +211,7 @@ void GorbPanelHandler::SetTopSprite(const CosmeticObject& cosmetic) {
   HideTopSprite();
   Show(*topIcon, true);
   topIcon->sprite = Art().GetCosmeticIcon(cosmetic.SKUcode);
+  SetItemNameOnTop(topIcon->GetNode().Position().x, false);
 }
 
 void GorbPanelHandler::LoopCurGenericSku(bool prev) {

@@ -16,7 +16,6 @@ void ShowAmounts(GorbPanelHandler& panel, const std::vector<Food>& stacks, bool 
 }
 
 void OnRecipeEdited(GorbPanelHandler& panel) {
-  panel.trapperManageHandler->ShowCommitted();
   panel.UpdateRecipeComplete();
   panel.SetBottomBtnReady(panel.recipeComplete);
 }
@@ -41,11 +40,7 @@ void GorbPanelHandler::UpdateRecipeComplete() {
 void GorbPanelHandler::OnBottomStackValChanged(Guid food, int newVal) {
   for (ItemSlotHandler* slot : bottomSlotsCurPage) {
     if (!slot->foodRef || slot->foodRef->UniqueID != food) continue;
-    // Drawn again, so that the slot is highlighted exactly while some of it is chosen, as a refilled page shows it.
-    const bool selected = slot->selected;
-    slot->SetAsFood(slot->foodRef, newVal, false);
-    if (slot->selected != selected) slot->SelectSlotSuccess();
-    return;
+    return slot->UpdateFeedStackTxt(newVal);
   }
 }
 
@@ -67,6 +62,7 @@ void GorbPanelHandler::AutofillCurTabType() {
   stacks =
       GameManager::Instance().GetTotalForSingleFoodTypeRecipe(type, trapperMainHandler->curGorbRef->recipe.at(type));
   ShowAmounts(*this, stacks, true);
+  trapperManageHandler->OnSetPreviewSuccess(true);
   OnRecipeEdited(*this);
 }
 
@@ -74,6 +70,7 @@ void GorbPanelHandler::ClearCurTabType() {
   std::vector<Food>* stacks = curRecipeStacks.Find(trapperManageHandler->curTab);
   if (curMode != PanelMode::ManageTrapper || !stacks) return;
   ShowAmounts(*this, std::exchange(*stacks, {}), false);
+  trapperManageHandler->OnClearFoodTypeSuccess();
   OnRecipeEdited(*this);
 }
 
@@ -82,6 +79,7 @@ void GorbPanelHandler::ClearCurSlotFromRecipe(const FoodPtr& food) {
   if (curMode != PanelMode::ManageTrapper || !food || !stacks) return;
   std::erase(*stacks, *food);
   OnBottomStackValChanged(food->UniqueID, 0);
+  trapperManageHandler->OnClearSelectedFoodSuccess();
   OnRecipeEdited(*this);
 }
 
@@ -96,6 +94,7 @@ void GorbPanelHandler::SetNewRecipeStackVal(int newStack, const FoodPtr& food) {
     stacks.emplace_back(food->UniqueID, food->SKUcode, newStack);
   }
   OnBottomStackValChanged(food->UniqueID, std::max(newStack, 0));
+  trapperManageHandler->OnSetPreviewSuccess(false);
   OnRecipeEdited(*this);
 }
 

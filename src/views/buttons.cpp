@@ -16,7 +16,8 @@ constexpr float kSunkScale = 0.94f;
 /// A face's lip and shadow lie at its foot, so its top is centred this far above the pivot.
 constexpr float kFaceRise = 0.19f;
 constexpr Vec2 kCaptionMargins{0.8f, 0.5f};
-constexpr float kOnePriceHeight = 2.5f, kTwoPriceHeight = 2.9f;
+/// Two rows of prices need a taller button than a caption alone; a button already tall enough keeps its height.
+constexpr float kOnePriceHeight = 2.5f, kTwoPriceHeight = 2.9f, kTallEnough = 2.6f;
 
 /// Sinks a button under the finger, and keeps its collider and caption fitted to its face.
 class ButtonLook : public Component {
@@ -139,7 +140,11 @@ void ShowTwoPrices(const TwoPriceButton& button, int gems, int gold) {
   const GameData& purse = GameManager::Instance().gameData;
   const bool isShort = priced && (purse.gems < gems || purse.gold < gold);
   button.face->sprite = isShort ? Art().RedButton : Art().GreenButtonWithLines;
-  button.face->size.y = priced ? kTwoPriceHeight : kOnePriceHeight;
+  if (!priced) {
+    button.face->size.y = kOnePriceHeight;
+  } else if (button.face->size.y < kTallEnough) {
+    button.face->size.y = kTwoPriceHeight;
+  }
   button.goldRow->SetText(priced ? fmt::format("{} {}", GorbTools::InlineSprite0_At28, gold) : "");
   button.gemRow->SetText(priced ? fmt::format("{} {}", GorbTools::InlineSprite2_At28, gems) : "");
   if (!priced) return;

@@ -15,6 +15,9 @@
 namespace brinewick {
 namespace {
 
+/// An empty seat's paper, as the template draws it.
+constexpr Vec2 kSeatSize{3.4f, 3.6f};
+
 float EnergyFraction(const Gorb& gorb) {
   return static_cast<float>(gorb.curEnergyPoints) / static_cast<float>(gorb.MaxEnergy());
 }
@@ -32,9 +35,9 @@ void CrewSlotHandler::ClearSlot(bool setLocked) {
   iAmLocked = setLocked;
   curGorb = nullptr;
   GorbSlotBg->sprite = setLocked ? Art().YellowBtnWithLines : Art().SmallSlotBg;
-  GorbSlotBg->drawMode = setLocked ? DrawMode::Sliced : DrawMode::Simple;
-  GorbSlotBg->size = {3.4f, 3.6f};
-  Place(*GorbSlotBg, setLocked ? Vec2{0, -0.1f} : Vec2{-0.1f, -0.1f});
+  GorbSlotBg->drawMode = setLocked ? DrawMode::Tiled : DrawMode::Simple;
+  GorbSlotBg->size = setLocked ? Vec2{3, 3} : kSeatSize;
+  Place(*GorbSlotBg, setLocked ? Vec2{0, 0} : Vec2{-0.1f, -0.1f});
 
   SlotBgTxt->SetText(setLocked ? fmt::format("<sprite=2><size=50>{}</size>\n+1 {}", GorbTools::baseSeatsUpgradeCost,
                                              UiText("Claim", "StorageFull", "PanelBuySlotBtn"))
@@ -59,7 +62,7 @@ void CrewSlotHandler::SetGorbOnSlot(const GorbPtr& gorb) {
 
   const bool full = IsFull(*gorb);
   FeedBtn->color = kWhite.WithAlpha(full ? 0.4f : 1);
-  FeedBtnArrow->color = palette::kOrange.WithAlpha(full ? 0.4f : 1);
+  FeedBtnArrow->color = kWhite.WithAlpha(full ? 0.4f : 1);
   FeedBtnTxt->color = kWhite.WithAlpha(full ? 0.8f : 1);
   FeedBtnTxt->SetText(full ? UiText("House", "Inactive", "FeedMode", "PanelFullBtn") : UiText("Generic", "FeedBtn"));
 
@@ -75,20 +78,24 @@ void CrewSlotHandler::ShowEnergy(float fraction) {
 
 void CrewSlotHandler::OnCrewSlotPressed() {
   if (iAmLocked) {
-    sounds::kButtonClick.Play();
+    ButtonClickSound(true);
     _panelRef->OnLockedBoatSlotSelected();
   } else if (curGorb) {
-    sounds::kSlotClick.Play();
+    SlotClickSound();
     _panelRef->OnCrewSlotSelected(slotNum);
   } else {
-    sounds::kButtonRefused.Play();
+    ButtonClickSound(false);
   }
 }
 
 void CrewSlotHandler::FeedBtnPressed() {
   const bool hungry = curGorb && !IsFull(*curGorb);
-  sounds::ButtonClick(hungry).Play();
+  ButtonClickSound(hungry);
   if (hungry) _panelRef->OnFeedCrewSelected(slotNum, curGorb);
 }
+
+void CrewSlotHandler::ButtonClickSound(bool interactable) { sounds::ButtonClick(interactable).Play(); }
+
+void CrewSlotHandler::SlotClickSound() { sounds::kSlotClick.Play(); }
 
 }  // namespace brinewick

@@ -38,6 +38,9 @@ class CrewSlotHandler : public Component {
 
  private:
   void ShowEnergy(float fraction);
+  /// The click of a button that does something, or of one that does not.
+  static void ButtonClickSound(bool interactable);
+  static void SlotClickSound();
 
   ItemPanelBase* _panelRef = nullptr;
 };

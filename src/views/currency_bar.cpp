@@ -12,13 +12,13 @@ constexpr float kBarY = 18.7f;
 constexpr Vec2 kSlotSize{4.9f, 1.44f};
 /// A pill keeps its round ends only up to the thickness it was drawn at.
 constexpr float kPillScale = 1.6f;
-constexpr float kEdgeMargin = 0.4f;
 /// In half lengths of a counter.
 constexpr float kHiddenOffset = 2.6f;
 
 Text& AddCounter(Node& group, const Sprite* icon, Color background) {
   AddPill(group, "Background", {}, kSlotSize / kPillScale, 0, background).Scaled(kPillScale);
-  CentreDrawing(AddSprite(group, "Icon", icon, {}, 1).GetNode(), {-1.8f, 0}, 2, 1.65f);
+  // Within the pill's round end, so that a counter set against the frame's edge shows all of its icon.
+  CentreDrawing(AddSprite(group, "Icon", icon, {}, 1).GetNode(), {-1.6f, 0}, 2, 1.65f);
   Text& amount = AddLabel(group, "Amount", "0", {0.6f, 0}, {3, 1.3f}, 1, {.size = fonts::kHeading, .color = kWhite});
   amount.style.wrap = false;
   return amount;
@@ -52,7 +52,7 @@ void TopCurrencyPosSetter::AnimInPos() {
 float TopCurrencyPosSetter::GetBorderPosX() const { return Camera::FrameSize().x / 2 - HalfSlotLength(); }
 
 float TopCurrencyPosSetter::HalfSlotLength() const {
-  return GemsGroup->Child(0).Get<SpriteRenderer>()->WorldBounds().Size().x / 2 + kEdgeMargin;
+  return GemsGroup->Child(0).Get<SpriteRenderer>()->WorldBounds().Size().x / 2;
 }
 
 void TopCurrencyPosSetter::PlaceGroups(float gemsX) {

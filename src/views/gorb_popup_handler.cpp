@@ -19,10 +19,6 @@ namespace brinewick {
 namespace {
 
 constexpr int kSlotOrder = 54;
-constexpr float kSlotLineReach = 7.545f;
-/// Four slots stand no further apart than this, so that they stay on the paper.
-constexpr float kCrowdedSeparation = 4.2f;
-constexpr float kLoneSlotScale = 1.25f;
 constexpr float kGlowDegreesPerSecond = -8;
 /// Bunnies stand lower, to make room for their ears.
 constexpr float kBunnyDrop = 1.15f;
@@ -35,9 +31,7 @@ void GorbPopupHandler::Open(PopupMode mode, Callback callback) {
   _curStack = 0;
   _hasCoin = true;
   LayOut();
-  if (IsOpen()) return;
   Show(*this, true);
-  PopIn(GetNode());
 }
 
 void GorbPopupHandler::Update() {
@@ -95,32 +89,41 @@ bool GorbPopupHandler::RevealGorb(GorbRace race, GorbVariant variant, float y) {
   const bool bunny = race == GorbRace::Bunny_I || race == GorbRace::Bunny_II;
   const bool sighted = GameManager::Instance().IsGorbSighted(race, variant);
   Place(*gorbSpriteHandler, {0, bunny ? y - kBunnyDrop : y});
-  Place(*QuestionMark, {0, y});
   Show(*QuestionMark, !sighted);
   ShowGlow({0, y}, 2.1f);
   return sighted;
 }
 
+void GorbPopupHandler::CheckSlotAmmout(int count) {
+  while (static_cast<int>(ItemSlots.size()) < count) InstantiateSlot();
+}
+
+void GorbPopupHandler::InstantiateSlot() {
+  const int index = static_cast<int>(ItemSlots.size());
+  ItemSlots.push_back(&MakeItemSlot(*SlotsGroup, fmt::format("Slot{}", index), kSlotOrder));
+  ItemSlots.back()->SetInfo(index, false, true);
+}
+
+void GorbPopupHandler::HideSlots(int shown) {
+  for (ItemSlotHandler* slot : ItemSlots) Show(*slot, slot->curIndex < shown);
+}
+
 void GorbPopupHandler::ShowSlots(int count) {
-  for (int index = static_cast<int>(ItemSlots.size()); index < count; ++index) {
-    ItemSlots.push_back(&MakeItemSlot(*SlotsGroup, fmt::format("Slot{}", index), kSlotOrder));
-    ItemSlots.back()->SetInfo(index, false, true);
-  }
+  CheckSlotAmmout(count);
   for (ItemSlotHandler* slot : ItemSlots) {
     slot->ClearSlot();
     CancelTweens(slot->GetNode());
-    Place(*slot, {});
     Scale(*slot, 1);
-    Show(*slot, slot->curIndex < count);
+    // The week of daily rewards sets its second row lower; a line stands at one height.
+    slot->GetNode().SetY(0);
   }
+  HideSlots(count);
 }
 
 void GorbPopupHandler::LineUpSlots(int count, float separation) {
   ShowSlots(count);
-  if (count == 1) Scale(*ItemSlots[0], kLoneSlotScale);
-  if (count > 3) separation = std::min(separation, kCrowdedSeparation);
   for (int i = 0; i < count; ++i) {
-    GorbTools::SetItemSlotsLine(ItemSlots[i]->GetNode(), i, count, -kSlotLineReach, kSlotLineReach, separation);
+    GorbTools::SetItemSlotsLine(ItemSlots[i]->GetNode(), i, count, slotLims.x, slotLims.y, separation);
   }
 }
 

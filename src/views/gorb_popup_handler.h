@@ -23,6 +23,9 @@ class VideoAdLoaderAndPlayer;
 class GorbPopupHandler : public Component {
  public:
   using Callback = std::function<void(int)>;
+  /// The x limits of a line of slots, and their spacing.
+  static constexpr Vec2 slotLims{-7.39f, 7.7f};
+  static constexpr float kSlotSeparation = 5;
   /// The box of the text over the popup's picture, as most modes have it.
   static constexpr Vec2 kTopTextBox{15.6f, 2.7f};
   /// And of the text under it.
@@ -61,6 +64,9 @@ class GorbPopupHandler : public Component {
   void OnDailyRewardClaimed(const DailyRewardPtr& item);
   void OnOdinsRewardClaimed(const DailyRewardPtr& item);
   void OnPremiumChestAdRewardHandled();
+
+  // popup_template.cpp: makes the waves of the banner and the bottom edge.
+  void SetOrnaments();
 
   // gorb_popup_handler.cpp
   bool IsOpen() const { return IsShown(*this); }
@@ -118,8 +124,14 @@ class GorbPopupHandler : public Component {
   void ShowGorb(const GorbObject& kind, float y = -0.4f);
   bool RevealGorb(GorbRace race, GorbVariant variant, float y);
   /// Shows `count` slots on one line, and hides the others.
-  void LineUpSlots(int count, float separation = 5);
+  void LineUpSlots(int count, float separation = kSlotSeparation);
+  /// Shows the first `count` slots, emptied, and hides the others.
   void ShowSlots(int count);
+  /// Makes slots until there are `count`. They are never destroyed.
+  void CheckSlotAmmout(int count);
+  void InstantiateSlot();
+  /// Shows exactly the slots before `shown`.
+  void HideSlots(int shown);
   void SetCaption(std::string_view verb, std::string_view icon, int price);
   void CheckPrice(int price, int owned);
   void NotifyTutorial();
@@ -138,7 +150,9 @@ class GorbPopupHandler : public Component {
   /// A looted Gorb needs a bed, which neither selling food nor more food slots would give it.
   void ShowHomelessGorb(const GorbPtr& gorb);
   void SetBottomBtns(ItemType forType);
-  /// `text` is raised by `rise` ems, and set as much lower.
+  /// Offers to fill the missing `toFeed` energy points with gems.
+  void SetCanPayWithGems(int toFeed);
+  /// `text` is raised by `rise` ems within its label.
   void OpenWithPicture(PopupMode mode, Callback callback, const Sprite* icon, std::string_view text, float rise = 0);
   /// Leaves one answer, which acknowledges.
   void SetNoticeButton();

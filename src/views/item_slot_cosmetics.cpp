@@ -10,8 +10,12 @@
 namespace brinewick {
 namespace {
 
-/// No cosmetic is drawn larger than this, so that it stays inside its slot.
-constexpr float kLargestCosmetic = 2.8f;
+/// Sets `view` at `scale` so that the middle of `part` lies `offset` from the middle of the slot.
+void CentreOn(Node& view, float scale, const SpriteRenderer& part, Vec2 offset = {}) {
+  view.SetScale(scale);
+  const Rect bounds = (view.ToWorld().Inverse() * part.GetNode().ToWorld()).Enclose(part.LocalBounds());
+  view.SetPosition(offset - bounds.Centre() * scale);
+}
 
 bool PanelSellsCosmetics() {
   switch (ItemPanelBase::curMode) {
@@ -43,26 +47,33 @@ void ItemSlotHandler::SetAsCosmeticObject(const CosmeticObject& cosmetic, bool i
 }
 
 void ItemSlotHandler::DrawCosmetic(const CosmeticObject& cosmetic) {
-  const auto fit = [&](Component& view, float scale) {
-    CentreDrawing(view.GetNode(), _layout->item + Vec2{0, 0.15f}, scale * _layout->itemScale,
-                  kLargestCosmetic * _layout->itemScale);
-  };
-  const auto wear = [&](float scale) {
-    gorbSpriteHandler->SetAsGorbCosmeticOnSlot(cosmetic);
-    fit(*gorbSpriteHandler, scale);
-  };
+  GorbSpriteHandler& view = *gorbSpriteHandler;
+  Node& viewNode = view.GetNode();
+  const float slotScale = _layout->itemScale;
   const auto show = [&](const Sprite* sprite, float scale) {
     ItemSlot->sprite = sprite;
-    fit(*ItemSlot, scale);
+    Scale(*ItemSlot, scale * slotScale);
   };
   switch (cosmetic.cosmeticType) {
-    case CosmeticType::Gorb_Head: return wear(0.45f);
-    case CosmeticType::Gorb_Body: return wear(0.65f);
-    case CosmeticType::Gorb_Legs: return wear(0.8f);
+    case CosmeticType::Gorb_Head:
+      view.SetAsGorbCosmeticOnSlot(cosmetic);
+      return CentreOn(viewNode, viewNode.Scale().x, *view.CosmeticHead);
+    case CosmeticType::Gorb_Body:
+      view.SetAsGorbCosmeticOnSlot(cosmetic);
+      return CentreOn(viewNode, 0.65f * slotScale, *view.CosmeticTorso);
+    case CosmeticType::Gorb_Legs: {
+      view.SetAsGorbCosmeticOnSlot(cosmetic);
+      CentreOn(viewNode, 0.8f * slotScale, *view.CosmeticTorsoLegs);
+      const float legHalfHeight = view.CosmeticLeftLeg->WorldBounds().Size().y / 2;
+      viewNode.SetPosition(viewNode.Position().XY() + Vec2{0, 0.7f * legHalfHeight});
+      return;
+    }
     case CosmeticType::Gorb_Misc:
-      return show(Art().GetCosmeticMisc(cosmetic.SKUcode),
-                  dynamic_cast<const MiscCosmeticObject&>(cosmetic).scaleOnSlot);
-    case CosmeticType::Boat_Body: return show(Art().GetBoatFront(cosmetic.SKUcode), 0.45f);
+      show(Art().GetCosmeticMisc(cosmetic.SKUcode), dynamic_cast<const MiscCosmeticObject&>(cosmetic).scaleOnSlot);
+      return CentreOn(ItemSlot->GetNode(), ItemSlot->GetNode().Scale().x, *ItemSlot);
+    case CosmeticType::Boat_Body:
+      show(Art().GetBoatFront(cosmetic.SKUcode), 0.45f);
+      return Place(*ItemSlot, Vec2{-0.45f, 0} * slotScale);
     case CosmeticType::Boat_Sail: return show(Art().GetBoatSailOrnament(cosmetic.SKUcode), Art().FoodOnSlotScale.x);
     case CosmeticType::None: return;
   }

@@ -25,13 +25,14 @@ std::string EmptySlotLabel(CosmeticType type) {
 }  // namespace
 
 // clang-format off
-//                                                           background      item, scale          bar, size, font size                badge, font size
-const ItemSlotHandler::Layout ItemSlotHandler::kGridLayout  {{-0.1f, 0},     {0, 0},       1,     {0, -1.67f},    {2.7f, 0.89f},  30, {-1.7f, 1.2f},  28};
-const ItemSlotHandler::Layout ItemSlotHandler::kLootLayout  {{-0.1f, 0},     {0.1f, 0.3f}, 1.3f,  {0.1f, -2},     {3.2f, 1.1f},   36, {-2, 1.89f},    32};
-const ItemSlotHandler::Layout ItemSlotHandler::kDayLayout   {{-0.1f, -0.2f}, {0, 0},       0.92f, {0, -1.77f},    {2.55f, 0.89f}, 26, {-1.8f, 1.3f},  28};
-const ItemSlotHandler::Layout ItemSlotHandler::kChestLayout {{-0.2f, -0.2f}, {0, 0.1f},    1.2f,  {0, -2.16f},    {4.4f, 1.1f},   36, {-2, 1.8f},     32};
-const ItemSlotHandler::Layout ItemSlotHandler::kOdinLayout  {{-0.2f, -0.2f}, {0, 0},       1.3f,  {0, -3.3f},     {3.75f, 1.1f},  36, {-2, 1.8f},     32};
-const ItemSlotHandler::Layout ItemSlotHandler::kShopLayout  {{-0.2f, -0.1f}, {0, 0.3f},    1,     {0, -2.2f},     {3, 1},         34, {-2, 1.8f},     32};
+//                                                                  background      item, scale          bar, size, font size                badge, font size
+const ItemSlotHandler::Layout ItemSlotHandler::kGridLayout        {{-0.1f, 0},     {0, 0},       1,     {0, -1.67f},    {2.7f, 0.89f},  30, {-1.7f, 1.2f},  28};
+const ItemSlotHandler::Layout ItemSlotHandler::kLootLayout        {{-0.1f, 0},     {0.1f, 0.3f}, 1.3f,  {0.22f, -2},    {3.2f, 1.1f},   36, {-2, 1.89f},    32};
+const ItemSlotHandler::Layout ItemSlotHandler::kDayLayout         {{0, -0.2f},     {0, 0},       0.92f, {0, -1.77f},    {2.55f, 0.89f}, 24, {-1.8f, 1.3f},  28};
+const ItemSlotHandler::Layout ItemSlotHandler::kChestLayout       {{-0.2f, -0.2f}, {0, 0.1f},    1.2f,  {0, -2.16f},    {4.4f, 1.1f},   36, {-2, 1.8f},     32};
+const ItemSlotHandler::Layout ItemSlotHandler::kOdinLayout        {{-0.2f, -0.2f}, {0, 0},       1.3f,  {0, -3.59f},    {3.15f, 1.1f},  36, {-2, 1.8f},     32};
+const ItemSlotHandler::Layout ItemSlotHandler::kOdinClaimedLayout {{-0.2f, -0.2f}, {0, 0},       1.3f,  {0, -3.59f},    {3.75f, 1.1f},  36, {-2, 1.8f},     32};
+const ItemSlotHandler::Layout ItemSlotHandler::kShopLayout        {{-0.1f, -0.1f}, {0, 0.3f},    1,     {0.1f, -2.2f},  {2.35f, 0.89f}, 26, {-2, 1.8f},     32};
 // clang-format on
 
 void ItemSlotHandler::SetInfo(int index, bool maskGorb, bool popupSlot) {
@@ -101,15 +102,17 @@ void ItemSlotHandler::OnSlotPressed() {
   }
   if (_iAmBigSlot) {
     if (!ClaimLootBlobGorbNameTxt->GetText().empty()) ShowGorbFace(!IsShown(*_crewFace));
-    return sounds::kSlotClick.Play();
+    return SlotClickSound();
   }
   const PanelMode mode = ItemPanelBase::curMode;
   const bool inCatalog = mode == PanelMode::GorbCatalog || mode == PanelMode::FoodCatalog;
   ItemPanelBase* panel = ItemPanelBase::Current();
   if (curType == ItemType::None || (locked && inCatalog) || _iAmPopupSlot || !panel) return;
   panel->OnBottomSlotSelected(curIndex, !selected);
-  sounds::kSlotClick.Play();
+  SlotClickSound();
 }
+
+void ItemSlotHandler::SlotClickSound() { sounds::kSlotClick.Play(); }
 
 void ItemSlotHandler::SelectSlotSuccess() {
   selected = !selected;
@@ -126,7 +129,7 @@ void ItemSlotHandler::SetDimmedSlot(bool dim) {
   const bool daily = curType == ItemType::DailyReward;
   // A day to come keeps its name legible: the veil lies under the bar.
   FakeTransparencySprite->sorting.order = daily ? BarBg->sorting.order - 1 : BarTxt->sorting.order + 1;
-  FakeTransparencySprite->color = daily ? Art().TopTabBgOn.WithAlpha(0.5f) : kWhite.WithAlpha(0.6f);
+  FakeTransparencySprite->color = daily ? Art().TopTabBgOn.WithAlpha(127 / 255.f) : kWhite.WithAlpha(152 / 255.f);
 }
 
 void ItemSlotHandler::ResetSpritesTransforms() {
@@ -181,9 +184,21 @@ void ItemSlotHandler::ShowBadge(std::string_view text) {
   Show(*TopStackBg, true);
   TopStackTxt->style.size = _layout->badgeFontSize;
   TopStackTxt->SetText(text);
+  RebuildTopStackLen();
+}
+
+void ItemSlotHandler::RebuildTopStackLen() {
   const float width = TopStackTxt->Width() + 0.6f;
   TopStackBg->size = {width, kBadgeHeight};
   Place(*TopStackBg, _layout->badge + Vec2{width / 2, 0});
+}
+
+void ItemSlotHandler::SetSmallPopupLayout() {
+  Place(*BarBg, {0.12f, -1.53f});
+  BarBg->size = {2.55f, 0.89f};
+  Place(*BarIcon, {-0.73f, -1.53f});
+  Scale(*BarIcon, 0.8f);
+  Place(*BarTxt, {-0.265f, -1.53f});
 }
 
 void ItemSlotHandler::HideBadge() {
@@ -203,10 +218,22 @@ void ItemSlotHandler::ShowItemName(std::string_view name) {
 }
 
 bool ItemSlotHandler::Reveal(bool sighted) {
-  isHidden = !sighted;
-  Show(*QuestionMarkTxt, isHidden);
-  QuestionMarkTxt->color = Art().LightGrayTxt;
+  sighted ? CheckResetHidden() : SetAsHiddenObject();
   return sighted;
+}
+
+void ItemSlotHandler::SetAsHiddenObject() {
+  isHidden = true;
+  Show(*QuestionMarkTxt, true);
+  QuestionMarkTxt->color = Art().LightGrayTxt;
+  ItemSlot->sprite = nullptr;
+  gorbSpriteHandler->ClearGorb();
+}
+
+void ItemSlotHandler::CheckResetHidden() {
+  isHidden = false;
+  Show(*QuestionMarkTxt, false);
+  QuestionMarkTxt->color = Art().LightGrayTxt;
 }
 
 }  // namespace brinewick

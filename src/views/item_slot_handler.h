@@ -33,6 +33,17 @@ class ItemSlotHandler : public Component {
   /// Toggles the selection. The panel calls it once it has accepted a tap.
   void SelectSlotSuccess();
   void SetDimmedSlot(bool dim);
+  /// Makes the slot's own Gorb view, once.
+  void InstantiateGorbSprite();
+  /// Shows the question mark in place of the item.
+  void SetAsHiddenObject();
+  /// Takes the question mark away.
+  void CheckResetHidden();
+  /// Sizes the stack badge to its number.
+  void RebuildTopStackLen();
+  /// The bar of a small slot in the popup.
+  void SetSmallPopupLayout();
+  static void SlotClickSound();
 
   // item_slot_items.cpp
   void SetAsGorb(const GorbPtr& gorb, bool showBar, bool dimSlot);
@@ -100,7 +111,7 @@ class ItemSlotHandler : public Component {
     Vec2 badge;
     float badgeFontSize;
   };
-  static const Layout kGridLayout, kLootLayout, kDayLayout, kChestLayout, kOdinLayout, kShopLayout;
+  static const Layout kGridLayout, kLootLayout, kDayLayout, kChestLayout, kOdinLayout, kOdinClaimedLayout, kShopLayout;
 
   // item_slot_template.cpp
   void AddEmptyLabel();

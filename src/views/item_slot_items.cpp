@@ -17,8 +17,6 @@ int EnergyPercent(const Gorb& gorb) {
   return GorbTools::RoundToInt(static_cast<float>(gorb.curEnergyPoints) / static_cast<float>(gorb.MaxEnergy()) * 100);
 }
 
-constexpr Color kAwayGorbTint = Color::Hex(0xA4AEBB);
-
 }  // namespace
 
 bool ItemSlotHandler::BeginGorb(GorbRace race, GorbVariant variant) {
@@ -38,12 +36,7 @@ bool ItemSlotHandler::BeginGorb(GorbRace race, GorbVariant variant) {
 void ItemSlotHandler::SetAsGorb(const GorbPtr& gorb, bool showBar, bool dimSlot) {
   if (BeginGorb(RaceOf(gorb->SKUcode), gorb->gorbVariant)) gorbSpriteHandler->SetAsGorb(gorb, false);
   if (showBar) ShowBar(Art().ItemSlotGrayBar, Art().EnergyIcon, fmt::format("{}%", EnergyPercent(*gorb)));
-  // A Gorb is drawn by its own view rather than the item sprite, so that view is greyed too, if more lightly: the
-  // slot's grey would turn a Gorb into a shadow.
-  if (dimSlot) {
-    ItemSlot->color = palette::kSlate;
-    gorbSpriteHandler->Tint(kAwayGorbTint);
-  }
+  if (dimSlot) ItemSlot->color = palette::kSlate;
 }
 
 void ItemSlotHandler::SetAsGorbObject(const GorbObject& gorb) {

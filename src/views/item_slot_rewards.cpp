@@ -27,7 +27,6 @@ void ItemSlotHandler::SetAsClaimItem(LootType type, const ItemPtr& item) {
     SetAsFood(std::static_pointer_cast<Food>(item), -1, false);
   } else if (type == LootType::Gorb) {
     SetAsGorb(std::static_pointer_cast<Gorb>(item), false, false);
-    ShowItemName(GorbTools::GorbSkuToLocalizedName(item->SKUcode));
   }
 }
 
@@ -60,6 +59,7 @@ void ItemSlotHandler::ShowGorbFace(bool show) {
 void ItemSlotHandler::SetAsShopPopupIcon(LootType type, int slot) {
   ClearSlot();
   ApplyLayout(kShopLayout);
+  Place(*this, {0, -0.1f});
   ItemSlotBg->sprite = Art().BigSlot;
   ShowItem(Art().GetShopSlotIcon(type, slot), 1);
   if (type == LootType::Gems) {
@@ -92,7 +92,7 @@ void ItemSlotHandler::SetAsChest(bool premium, const DailyRewardItem* item, std:
   ItemSlotBg->sprite = Art().BigSlot;
   ShowItem(premium ? Art().DailyPremiumChest : Art().DailyNormalChest, 0.9f);
   if (premium) {
-    ShowBar(kPremiumChestBar, GetSprite("Inline_3"), UiText("DailyReward", "PanelPremiumChestTxt"));
+    ShowBar(kPremiumChestBar, nullptr, UiText("DailyReward", "PanelPremiumChestTxt"));
   } else {
     ShowBar(kNormalChestBar, nullptr, UiText("DailyReward", "PanelNormalChestTxt"));
   }
@@ -101,8 +101,11 @@ void ItemSlotHandler::SetAsChest(bool premium, const DailyRewardItem* item, std:
 }
 
 void ItemSlotHandler::SetAsOdinsGift(const DailyRewardItem* item) {
+  if (item && item->isClaimed) {
+    ApplyLayout(kOdinClaimedLayout);
+    return ShowClaimed(*item, Art().BigSlot);
+  }
   ApplyLayout(kOdinLayout);
-  if (item && item->isClaimed) return ShowClaimed(*item, Art().BigSlot);
   ItemSlot->sprite = Art().OdinsCoin;
   Scale(*ItemSlot, 1);
   // Once the gift is due, the popup's claim button takes the place of the bar.
@@ -142,8 +145,7 @@ void ItemSlotHandler::SetDailyItemSprite(const DailyRewardItem& item) {
       if (const GorbPtr gorb = std::dynamic_pointer_cast<brinewick::Gorb>(item.itemRef)) {
         return gorbSpriteHandler->SetAsGorb(gorb, false);
       }
-      Log::Warning("reference of gorb in daily reward item is null!");
-      return ShowItem(Art().DailyGemIconPremium, 1);
+      return Log::Error("reference of gorb in daily reward item is null!");
     case Cosmetic:
       if (const CosmeticObject* cosmetic = item.itemRef ? Catalogue::FindCosmetic(item.itemRef->SKUcode) : nullptr) {
         return DrawCosmetic(*cosmetic);

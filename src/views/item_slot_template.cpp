@@ -11,7 +11,7 @@ ItemSlotHandler& MakeItemSlot(Node& parent, std::string name, int order) {
   slot.slotButton = &AddTapArea(node, "SlotBtn", {}, {3.8f, 3.9f}, 0, [&slot] { slot.OnSlotPressed(); });
   slot.ItemSlotBg = &AddSprite(node, "ItemSlotBg", nullptr, {}, 1);
   slot.ItemSlot = &AddSprite(node, "ItemSlot", nullptr, {}, 2);
-  slot.gorbSpriteHandler = &AddGorbView(node, {}, 1, 3);
+  slot.InstantiateGorbSprite();
   slot.QuestionMarkTxt = &AddLabel(node, "QuestionMarkTxt", "?", {0, 0.05f}, {3, 3.2f}, 3, {.size = 120});
   slot.BarBg = &AddPill(node, "BarBg", {}, {1, 1}, 4, kWhite);
   slot.BarIcon = &AddSprite(node, "BarIcon", nullptr, {}, 5);
@@ -24,8 +24,12 @@ ItemSlotHandler& MakeItemSlot(Node& parent, std::string name, int order) {
   return slot;
 }
 
+void ItemSlotHandler::InstantiateGorbSprite() {
+  if (!gorbSpriteHandler) gorbSpriteHandler = &AddGorbView(GetNode(), {}, 1, 3);
+}
+
 void ItemSlotHandler::AddEmptyLabel() {
-  slotBgTxt = &AddLabel(GetNode(), "SlotBgTxt", "", {0, 0.1f}, {3, 2}, 2, {.color = palette::kMoss});
+  slotBgTxt = &AddLabel(GetNode(), "SlotBgTxt", "", {0.15f, 0.1f}, {3, 2}, 2, {.color = Art().LightGrayTxt});
 }
 
 void ItemSlotHandler::AddNamePlates() {

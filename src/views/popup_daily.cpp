@@ -2,8 +2,8 @@
 
 #include "ads/ad_unit_constants.h"
 #include "ads/video/video_ad_loader_and_player.h"
-#include "audio/sounds.h"
 #include "core/game_manager.h"
+#include "graphics/layout.h"
 #include "text/localization_manager.h"
 #include "views/gorb_popup_handler.h"
 #include "views/item_slot_handler.h"
@@ -24,10 +24,14 @@ const DailyRewardItem* RewardOfDay(int day) {
 
 void GorbPopupHandler::SetDailyRewardSmallPanel(Callback callback) {
   Open(PopupMode::DailyRewardSmall, std::move(callback));
+  Place(*TopDescTxt, {0, 3.25f});
   TopDescTxt->SetText(UiText("DailyReward", "PanelSelectReward"));
   Show(*ConfirmBtn, false);
   SlotsGroup->SetPosition({0, -0.58f});
-  LineUpSlots(2, 8.12f);
+  ShowSlots(2);
+  for (const int chest : {kNormalChest, kPremiumChest}) {
+    GorbTools::SetItemSlotsLine(ItemSlots[chest]->GetNode(), chest, 2, -3.85f, 4.27f, 8.12f);
+  }
   ItemSlots[kNormalChest]->SetAsDailyRewardSlot(kNormalChest, true, nullptr,
                                                 [this] { Report(PopupResponse::Confirm); });
   ItemSlots[kPremiumChest]->SetAsDailyRewardSlot(kPremiumChest, true, nullptr, [this] { OnPremiumChestBtnPressed(); });
@@ -54,16 +58,17 @@ void GorbPopupHandler::SetDailyRewardBigPanel(bool canRedeemOdins, Callback call
   ShowSlots(kOdinsDay + 1);
   for (int day = 0; day < kOdinsDay; ++day) {
     ItemSlots[day]->SetAsDailyRewardSlot(day, false, RewardOfDay(day), nullptr);
-    Place(*ItemSlots[day], {3.96f * static_cast<float>(day % kDaysInRow - 1), day < kDaysInRow ? 0 : -4.17f});
+    GorbTools::SetItemSlotsLine(ItemSlots[day]->GetNode(), day % kDaysInRow, kDaysInRow, -3.96f, 3.96f, 3.96f);
+    if (day >= kDaysInRow) ItemSlots[day]->GetNode().SetY(-4.17f);
   }
   ItemSlots[kOdinsDay]->SetAsDailyRewardSlot(kOdinsDay, true, RewardOfDay(kOdinsDay), nullptr);
   Place(*ItemSlots[kOdinsDay], {0, -11.42f});
   ShowGlow({0, -6.85f}, 1.6f);
-  Place(*BottomDescTxt, {0, -3.1f});
+  Place(*BottomDescTxt, {0, -3.27f});
   BottomDescTxt->SetText(fmt::format("<b><size=48><color=#1E3252>{}", UiText("DailyReward", "SubtitleOdinReward")));
 
   Show(*ConfirmBtn, canRedeemOdins);
-  Place(*ConfirmBtn, {0, -10.6f});
+  Place(*ConfirmBtn, {0, -10.75f});
   ConfirmBtn->size = {5.4f, 1.66f};
   ConfirmBtnTxt->SetText(fmt::format("<size=36> {}", UiText("Generic", "ClaimBtn")));
 }
@@ -78,8 +83,6 @@ void GorbPopupHandler::RevealReward(int slot, const DailyRewardItem& item) {
   ItemSlotHandler& chest = *ItemSlots[slot];
   chest.SetAsDailyRewardSlot(slot, true, &item, nullptr);
   ShowGlow((SlotsGroup->Position() + chest.GetNode().Position()).XY(), 1.6f);
-  PopIn(chest.GetNode());
-  sounds::kOpenChest.Play();
 }
 
 }  // namespace brinewick

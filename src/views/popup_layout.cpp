@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "foundation/gestures/swipe_manager.h"
 #include "graphics/gorb_sprite_handler.h"
@@ -9,32 +11,44 @@
 namespace brinewick {
 namespace {
 
-/// One of the popup's four sizes. All but `buttonSize` and `icon` are heights.
+/// One of the popup's four sizes. A height of `kNotMoved` leaves the widget where the mode before put it.
 struct Frame {
   const Sprite* GraphicsReference::*paper;
   const Sprite* GraphicsReference::*shadow;
-  float paperHeight, popup, closeButton, topText, bottomText, button, slots;
-  Vec2 buttonSize, icon;
+  float paperHeight, popup, closeButton, topText, bottomText, button, questionMark, storageButtons;
+  Vec2 buttonSize, slots, icon;
 };
+
+constexpr float kNotMoved = std::numeric_limits<float>::quiet_NaN();
 
 using G = GraphicsReference;
 // clang-format off
-constexpr Frame kSmall  {&G::GorbPopupBgSmall,   &G::GorbPopupBgSmallShadow,   14.4f, -1.05f, -8.77f,  3.2f,  -9.9f,  -5,     -0.4f, {6.7f, 2.5f},  {0, -0.85f}};
-constexpr Frame kMid    {&G::GorbPopupBgMedium,  &G::GorbPopupBgMediumShadow,  21.6f, -1.45f, -12.22f, 6.7f,  -9.7f,  -7.3f,  2.28f, {6.7f, 2.5f},  {0, 2.2f}};
-constexpr Frame kBig    {&G::GorbPopupBgBig,     &G::GorbPopupBgBigShadow,     24.4f, -2.8f,  -13.62f, 7.72f, -9.9f,  -7.3f,  4.68f, {6.7f, 2.5f},  {0, 2.2f}};
-constexpr Frame kXtraBig{&G::GorbPopupBgXtraBig, &G::GorbPopupBgXtraBigShadow, 25.2f, -3.35f, -14.07f, 8.2f,  -7.52f, -4.75f, 2.28f, {5.4f, 1.65f}, {0, 2.2f}};
+constexpr Frame kSmall  {&G::GorbPopupBgSmall,   &G::GorbPopupBgSmallShadow,   14.4f, -1.05f, -8.77f,  3.2f,  kNotMoved, -5,     kNotMoved, kNotMoved, {6.7f, 2.5f},  {0, 0},     {0, -0.85f}};
+constexpr Frame kMid    {&G::GorbPopupBgMedium,  &G::GorbPopupBgMediumShadow,  21.6f, -1.45f, -12.22f, 6.7f,  -9.9f,     -7.3f,  -0.55f,    -8.97f,    {6.7f, 2.5f},  {0, 2.28f}, {-0.2f, 2.2f}};
+constexpr Frame kBig    {&G::GorbPopupBgBig,     &G::GorbPopupBgBigShadow,     24.4f, -2.8f,  -13.62f, 7.72f, -9.9f,     -7.3f,  -0.55f,    -8.97f,    {6.7f, 2.5f},  {0, 4.68f}, {-0.2f, 2.2f}};
+constexpr Frame kXtraBig{&G::GorbPopupBgXtraBig, &G::GorbPopupBgXtraBigShadow, 25.2f, -3.35f, -14.07f, 8.2f,  -7.52f,    -4.75f, 0.55f,     -10.8f,    {5.4f, 1.65f}, {0, 2.28f}, {-0.2f, 2.2f}};
 // clang-format on
 constexpr float kPaperWidth = 18.6f;
+constexpr float kXtraBigBottomTextSize = 36;
+constexpr float kCaptionSize = 48;
+/// The storage buttons stand either side of the middle.
+constexpr float kStorageButtonX = 3.76f;
 
-/// The waves in the lower left corner, measured from the middle of the bottom edge. The right ones mirror them.
-struct Waves {
-  Vec2 upper, lower;
-  float upperWidth, lowerWidth;
+/// Each wave's place along the bottom edge, measured from its middle, and width; a width of 0 hides it. A wave that
+/// is not placed keeps its place.
+struct Wave {
+  Vec2 at;
+  float width;
 };
-constexpr Waves kNoWaves{{}, {}, 0, 0};
-constexpr Waves kShortWaves{{-6.34f, 1.89f}, {}, 3.96f, 0};
-constexpr Waves kLongWaves{{-5.7f, 2.4f}, {-5.04f, 1.4f}, 5.28f, 5.28f};
-constexpr Waves kExtraLongWaves{{-3.96f, 2.4f}, {-3.3f, 1.4f}, 7.92f, 6.6f};
+/// Upper left, lower left, upper right, lower right.
+using Waves = std::array<Wave, 4>;
+constexpr Waves kNoWaves{};
+constexpr Waves kShortWaves{
+    {{{-6.34f, 1.89f}, 3.95f}, {{kNotMoved, kNotMoved}, 0}, {{6.34f, 1.89f}, 3.95f}, {{kNotMoved, kNotMoved}, 0}}};
+constexpr Waves kLongWaves{
+    {{{-5.035f, 2.27f}, 5.27f}, {{-4.52f, 1.25f}, 5.27f}, {{5.15f, 2.27f}, 5.27f}, {{4.65f, 1.25f}, 5.27f}}};
+constexpr Waves kExtraLongWaves{
+    {{{-1.4f, 2.27f}, 9.22f}, {{-0.9f, 1.25f}, 9.22f}, {{1.5f, 2.27f}, 9.22f}, {{1, 1.25f}, 9.22f}}};
 
 struct ModeLook {
   PopupMode mode;
@@ -56,8 +70,7 @@ constexpr ModeLook kModeLooks[] = {
     {BuyCosmetic, kSmall, kLongWaves},
     {NoGorbSpace, kXtraBig, kShortWaves},
     {NoFoodSpace, kMid, kLongWaves},
-    // Its storage buttons stand where the short waves would.
-    {NoFoodSpaceAtRaidClaim, kMid, kNoWaves},
+    {NoFoodSpaceAtRaidClaim, kMid, kShortWaves},
     {BuyBoatSeat, kSmall, kLongWaves},
     {BuyBoat, kSmall, kLongWaves, true},
     {BuyGorbSlots, kSmall, kLongWaves},
@@ -83,6 +96,9 @@ const ModeLook& LookOf(PopupMode mode) {
 void GorbPopupHandler::LayOut() {
   const ModeLook& look = LookOf(curMode);
   const Frame& frame = look.frame;
+  const auto placeY = [](const Component& widget, float x, float y) {
+    if (!std::isnan(y)) Place(widget, {x, y});
+  };
   titleHandler->SetPanel(curMode);
   Place(*this, {0, frame.popup});
   PanelBg->sprite = Art().*frame.paper;
@@ -92,14 +108,19 @@ void GorbPopupHandler::LayOut() {
   Place(*DismissBtn, {-8.85f, frame.closeButton});
   Place(*TopDescTxt, {0, frame.topText});
   TopDescTxt->style.box = kTopTextBox;
-  Place(*BottomDescTxt, {0, frame.bottomText});
+  placeY(*BottomDescTxt, 0, frame.bottomText);
   BottomDescTxt->style.box = kBottomTextBox;
+  if (&frame == &kXtraBig) BottomDescTxt->style.size = kXtraBigBottomTextSize;
   Place(*ConfirmBtn, {0, frame.button});
+  placeY(*ManageBtn, -kStorageButtonX, frame.storageButtons);
+  placeY(*BuySlotBtn, kStorageButtonX, frame.storageButtons);
+  placeY(*QuestionMark, 0, frame.questionMark);
   Place(*PopupIcon, frame.icon);
-  SlotsGroup->SetPosition({0, frame.slots});
+  if (!std::isnan(frame.slots.x)) SlotsGroup->SetPosition(frame.slots);
   ConfirmBtn->sprite = Art().GreenButtonWithLines;
   ConfirmBtn->size = frame.buttonSize;
   ConfirmBtnTxt->color = kWhite;
+  ConfirmBtnTxt->style.size = kCaptionSize;
 
   for (Text* text : {TopDescTxt, BottomDescTxt, ConfirmBtnTxt, ConfirmBtnTxtTopRow, ConfirmBtnTxtBottomRow}) {
     text->SetText("");
@@ -110,7 +131,7 @@ void GorbPopupHandler::LayOut() {
   Show(*StackBarInstance, false);
   gorbSpriteHandler->ClearGorb();
   ShowIcon(nullptr);
-  ShowSlots(0);
+  HideSlots(0);
   UpdateOrnaments();
 
   if (look.ownBackPanel) {
@@ -124,14 +145,10 @@ void GorbPopupHandler::UpdateOrnaments() {
   BottomWaveOrnamentsGroup->SetPosition({0, -look.frame.paperHeight / 2});
   braidsGroup->SetActive(curMode == DailyRewardBig);
   for (std::size_t i = 0; i < bottomWaves.size(); ++i) {
-    const bool upper = i % 2 == 0;
-    const float width = upper ? look.waves.upperWidth : look.waves.lowerWidth;
-    const float mirror = i < 2 ? 1 : -1;
-    const Vec2 at = upper ? look.waves.upper : look.waves.lower;
-    Show(*bottomWaves[i], width > 0);
-    Place(*bottomWaves[i], {at.x * mirror, at.y});
-    bottomWaves[i]->GetNode().SetScale({mirror, 1});
-    bottomWaves[i]->size.x = width;
+    const Wave& wave = look.waves[i];
+    Show(*bottomWaves[i], wave.width > 0);
+    if (!std::isnan(wave.at.x)) Place(*bottomWaves[i], wave.at);
+    bottomWaves[i]->size.x = wave.width;
   }
 }
 

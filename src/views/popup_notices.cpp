@@ -12,12 +12,13 @@ namespace brinewick {
 namespace {
 
 constexpr float kRecipeSeparation = 4.2f;
-constexpr float kPictureTextY = 3.1f;
+constexpr float kPictureTextY = 2.74f;
+constexpr float kStorageFullBottomTextSize = 36;
 /// Room for two lines of advice set wide apart.
 constexpr float kTwoSpacedLinesHeight = 2.5f;
 /// The last Gorb's notice opens with a blank line, and keeps its size in a taller box.
 constexpr float kLastGorbTextHeight = 4.6f;
-/// In ems: the feeding notices are worded raised, and are set as much lower, so that they stand where the others do.
+/// In ems: the feeding notices stand higher than the others.
 constexpr float kFeedingNoticeRise = 2;
 
 bool InMarket() { return ItemPanelBase::curMode == PanelMode::MarketPromos; }
@@ -39,7 +40,7 @@ void GorbPopupHandler::SetNoGorbSpace(const GorbObject& gorb, Callback callback)
   ShowGorb(gorb, 1.6f);
   Show(*ConfirmBtn, canSell);
   SetCaption(UiText("Generic", "SellBtn"), GorbTools::InlineSprite0_At36, GorbTools::GetGoldToSellGorb(gorb));
-  Place(*BottomDescTxt, {0, canSell ? -6.8f : -5.39f});
+  if (!canSell) Place(*BottomDescTxt, {0, -5.39f});
   BottomDescTxt->SetText(StorageFullText("PanelInstruction03"));
   SetBottomBtns(ItemType::Gorb);
 }
@@ -53,6 +54,7 @@ void GorbPopupHandler::SetNoFoodSpace(const FoodPtr& food, Callback callback) {
   Show(*ConfirmBtn, false);
   Place(*BottomDescTxt, {0, -2.52f});
   BottomDescTxt->SetText(fmt::format("<line-height=155%>{}", StorageFullText("PanelInstruction03")));
+  BottomDescTxt->style.size = kStorageFullBottomTextSize;
   SetBottomBtns(ItemType::Food);
 }
 
@@ -73,6 +75,7 @@ void GorbPopupHandler::SetNoRaidedFoodSpace(const Boat& boat, Callback callback)
   BottomDescTxt->SetText(fmt::format("<line-height=155%>{}\n{}", StorageFullText("PanelInstruction02"),
                                      StorageFullText("PanelInstruction03")));
   BottomDescTxt->style.box.y = kTwoSpacedLinesHeight;
+  BottomDescTxt->style.size = kStorageFullBottomTextSize;
   SetBottomBtns(ItemType::Food);
 }
 
@@ -106,7 +109,7 @@ void GorbPopupHandler::SetBottomBtns(ItemType forType) {
 void GorbPopupHandler::OpenWithPicture(PopupMode mode, Callback callback, const Sprite* icon, std::string_view text,
                                        float rise) {
   Open(mode, std::move(callback));
-  Place(*TopDescTxt, {0, kPictureTextY - RiseOf(*TopDescTxt, rise)});
+  Place(*TopDescTxt, {0, kPictureTextY});
   TopDescTxt->SetText(rise == 0 ? std::string(text) : Raised(rise, text));
   ShowIcon(icon);
   if (icon) ShowGlow({0, -0.85f}, 1.35f);
@@ -133,7 +136,11 @@ void GorbPopupHandler::SetNoFoodToFeedGorb(int toFeed, Callback callback) {
   OpenWithPicture(PopupMode::NoFoodToFeed, std::move(callback), Art().NoInactiveRaidersIcon,
                   UiText("House", "Inactive", "FeedMode", "PanelNoFoodSubtitle"), kFeedingNoticeRise);
   SetNoticeButton();
+  SetCanPayWithGems(toFeed);
   Place(*ConfirmBtn, {-4.15f, -5});
+}
+
+void GorbPopupHandler::SetCanPayWithGems(int toFeed) {
   Show(*PayWithGemsBtn, true);
   PayWithGemsBtnTxt->SetText(fmt::format("{} {} {}", UiText("Raid", "Feed", "FeedPanelFillBtn"),
                                          GorbTools::InlineSprite2_At36, GorbTools::GetGemsToFillBelly(toFeed)));

@@ -11,6 +11,11 @@ namespace {
 /// Above the item panel, also while that has raised its back panel.
 constexpr int kPopupOrder = 50;
 
+/// The waves on the right are drawn a little narrower than those they mirror.
+constexpr float kRightWaveScale = 0.94f;
+/// Within the banner, over its scroll.
+constexpr int kTopWaveOrder = 2;
+
 enum Order { kBack = 46, kShadow, kPaper, kOrnament, kContent = 52, kText, kTitle = 55, kButton = 58 };
 
 void AddPaper(GorbPopupHandler& popup, Node& node) {
@@ -22,15 +27,9 @@ void AddPaper(GorbPopupHandler& popup, Node& node) {
   popup.titleHandler = &MakePanelTitle(node);
   popup.titleHandler->SetSortOrder(kTitle);
 
-  popup.BottomWaveOrnamentsGroup = &node.AddChild("BottomWaves");
-  for (SpriteRenderer*& wave : popup.bottomWaves)
-    wave = &AddWave(*popup.BottomWaveOrnamentsGroup, "Wave", {}, 1, kOrnament);
+  popup.SetOrnaments();
   popup.braidsGroup = &node.AddChild("Braids");
-  for (const float side : {-1.f, 1.f}) {
-    AddBraid(*popup.braidsGroup, "Braid", {side * 7.6f, -0.8f}, 15, kOrnament);
-    Node& topWave = AddWave(popup.titleHandler->GetNode(), "TopWave", {side * 6.32f, -1.55f}, 3.96f, 2).GetNode();
-    topWave.SetScale({-side, 1});
-  }
+  for (const float side : {-1.f, 1.f}) AddBraid(*popup.braidsGroup, "Braid", {side * 7.6f, -0.8f}, 15, kOrnament);
 }
 
 void AddContent(GorbPopupHandler& popup, Node& node) {
@@ -45,27 +44,29 @@ void AddContent(GorbPopupHandler& popup, Node& node) {
   popup.SlotsGroup = &node.AddChild("Slots");
   popup.StackBarInstance = &MakeStackBar(node, kText);
   popup.StackBarInstance->SetValues();
-  popup.StackBarInstance->UpdateBarPosition({0, -4.6f}, {0, 2.09f}, 5.2f);
+  popup.StackBarInstance->UpdateBarPosition({0, -4.6f}, {-0.29f, 2.09f}, 5.2f);
 }
 
 void AddButtons(GorbPopupHandler& popup, Node& node) {
-  const auto answer = [&popup](int response) {
-    return Clicking([&popup, response] { popup.OnPlayerConfirm(response); });
+  // Only the close button clicks; the others answer in silence.
+  const auto answer = [&popup](int response) -> ButtonAction {
+    return [&popup, response] { popup.OnPlayerConfirm(response); };
   };
   const auto add = [&](const char* name, ButtonFace face, Vec2 size, int response, Text*& caption) {
     const Button button = AddTextButton(node, name, face, "", {}, size, kButton, answer(response), 42);
     caption = button.caption;
     return button.face;
   };
-  popup.DismissBtn = AddRoundButton(node, "DismissBtn", Glyph::Cross, {}, kButton, answer(PopupResponse::Dismiss)).face;
+  popup.DismissBtn =
+      AddRoundButton(node, "DismissBtn", Glyph::Cross, {}, kButton, Clicking(answer(PopupResponse::Dismiss))).face;
   popup.ManageBtn = add("ManageBtn", ButtonFace::Blue, {6.7f, 2.1f}, PopupResponse::Manage, popup.ManageBtnTxt);
   popup.BuySlotBtn = add("BuySlotBtn", ButtonFace::Yellow, {6.7f, 2.1f}, PopupResponse::BuySlot, popup.BuySlotBtnTxt);
   popup.PayWithGemsBtn =
       add("PayWithGemsBtn", ButtonFace::Yellow, {6.7f, 2.5f}, PopupResponse::PayWithGems, popup.PayWithGemsBtnTxt);
   Place(*popup.PayWithGemsBtn, {4.15f, -5});
 
-  const TwoPriceButton confirm = AddTwoPriceButton(node, "ConfirmBtn", {}, {6.7f, 2.5f}, kButton,
-                                                   Clicking([&popup] { popup.OnConfirmPressed(); }));
+  const TwoPriceButton confirm =
+      AddTwoPriceButton(node, "ConfirmBtn", {}, {6.7f, 2.5f}, kButton, [&popup] { popup.OnConfirmPressed(); });
   popup.ConfirmBtn = confirm.face;
   popup.ConfirmBtnTxt = confirm.caption;
   popup.ConfirmBtnTxtTopRow = confirm.goldRow;
@@ -73,6 +74,19 @@ void AddButtons(GorbPopupHandler& popup, Node& node) {
 }
 
 }  // namespace
+
+void GorbPopupHandler::SetOrnaments() {
+  for (const float side : {-1.f, 1.f}) {
+    Node& topWave = AddWave(titleHandler->GetNode(), "TopWave", {side * 6.32f, -1.55f}, 3.96f, kTopWaveOrder).GetNode();
+    if (side > 0) topWave.SetScale({-kRightWaveScale, 1});
+  }
+  BottomWaveOrnamentsGroup = &GetNode().AddChild("BottomWaves");
+  for (std::size_t i = 0; i < bottomWaves.size(); ++i) {
+    bottomWaves[i] = &AddWave(*BottomWaveOrnamentsGroup, "Wave", {}, 1, kOrnament);
+    // The two on the right are the left ones turned round.
+    if (i >= 2) bottomWaves[i]->GetNode().SetScale({-kRightWaveScale, 1});
+  }
+}
 
 GorbPopupHandler& MakePopup(Node& parent) {
   Node& node = AddSortedGroup(parent, "Popup", {}, kPopupOrder, SortingLayer::Panel);

@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/gorb_tools.h"
+#include "graphics/layout.h"
 #include "text/localization_manager.h"
 #include "views/buttons.h"
 #include "views/gorb_popup_handler.h"
@@ -100,7 +101,9 @@ void GorbPopupHandler::SetBuyPromoGorbConfirm(const PromoItem& gorb, Callback ca
 
 void GorbPopupHandler::SetBuyFoodStackConfirm(const FoodPtr& food, Callback callback, bool isPromo) {
   Open(PopupMode::BuyFood, std::move(callback));
-  LineUpSlots(1);
+  ShowSlots(1);
+  // A line of one between the limits 0 and 0: the middle of the popup.
+  GorbTools::SetItemSlotsLine(ItemSlots[0]->GetNode(), 0, 1, 0, 0, kSlotSeparation);
   ItemSlots[0]->SetAsFood(food, -1, true);
   OfferMarketItem(GorbTools::GetGoldToBuyFoodStack(*food), false, isPromo);
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/sounds.h"
 #include "engine/input/touch.h"
 #include "foundation/utils/log_utils.h"
 #include "views/item_panel_base.h"
@@ -13,7 +12,7 @@
 namespace brinewick {
 namespace {
 
-constexpr float kLineHeight = 0.3f;
+constexpr float kLineHeight = 0.2f;
 constexpr float kKnobInset = 0.25f;
 constexpr float kButtonGap = 1.37f;
 
@@ -79,7 +78,6 @@ void StackBarHandler::OnSliderDrag(Vec2 worldPoint) {
 
 void StackBarHandler::OnStepPressed(bool plus) {
   if (!_playerPressedButton) return;
-  sounds::kSlotClick.Play();
   const auto pressed = _playerPressedButton;
   pressed(plus);
 }

@@ -28,7 +28,6 @@ float BoatLeavingAnimEndPos() { return std::max(20.0f, MenuManager::camWorldSize
 void BoatSlotHandler::SetSlot(int slotNum, BoatPtr boatRef) {
   curBoat = std::move(boatRef);
   _slot = slotNum;
-  _sorcererCaptionY = SorcererBtnTxt->GetNode().Position().y;
   _raidBtnHomeX = RaidBtn->GetNode().Position().x;
   RaidBtn->GetNode().Get<GameButton>()->OverrideCallback([this] { OnRaidBtnPressed(); });
   EditBtn->GetNode().Get<GameButton>()->OverrideCallback([this] { OnEditBtnPressed(); });
@@ -53,7 +52,6 @@ void BoatSlotHandler::OnBoatPurchased(BoatPtr boatRef) {
 
 void BoatSlotHandler::SetBoatSlotMode(bool showBoatDeparture) {
   CancelCalls();
-  SorcererBtnTxt->GetNode().SetY(_sorcererCaptionY);
   switch (curBoat ? curBoat->systemState : SystemState::Locked) {
     case SystemState::Locked: return ShowBuyLayout();
     case SystemState::Started: return ShowRaidingLayout(showBoatDeparture);
@@ -69,8 +67,6 @@ void BoatSlotHandler::ShowBuyLayout() {
   Show(*SorcererBtn, true);
   SorcererBtnTxt->SetText(
       Raised(kBuyCaptionRise, fmt::format("{}{}", GorbTools::InlineSprite2_At36, GorbTools::newBoatGemPrice)));
-  // The caption is lowered by as much as its text rises, so that the price stays in the middle of the button.
-  SorcererBtnTxt->GetNode().SetY(_sorcererCaptionY - RiseOf(*SorcererBtnTxt, kBuyCaptionRise));
   BoatWaveSkirt->SetActive(false);
 }
 

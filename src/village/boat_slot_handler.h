@@ -71,7 +71,6 @@ class BoatSlotHandler : public Component {
   bool _away = false;
   std::int64_t _secsToCount = 0;
   /// Where the sorcerer's caption rests in the middle of his button.
-  float _sorcererCaptionY = 0;
   TweenId _boatSpriteTweenId = TweenId::None;
   /// Where the raid button stands beside the plain hull.
   float _raidBtnHomeX = 0;

@@ -11,18 +11,24 @@ namespace brinewick {
 namespace {
 
 constexpr int kPriceRefreshSecs = 5;
+/// The face of a trap for sale, and of an owned one; and the size of their captions.
+constexpr Vec2 kBuyBtnSize{3.2f, 1.88f}, kBuyBtnAt{0, -0.2f}, kOwnedBtnSize{3.1f, 1.88f};
+constexpr float kBuyCaptionSize = 32, kOwnedCaptionSize = 36;
 constexpr SorcererPath kSorcererPath{{0, 0.076f}, -3.272f, -3.924f};
 
 }  // namespace
 
 void TrapSlotHandler::SetSlot(int index, TrapPtr trapRef) {
+  _index = index;
   curTrap = std::move(trapRef);
-  TrapBtn->GetNode().Get<GameButton>()->OverrideCallback(
-      [this, index] { _menuManager.OnTrapBtnPressed(index, ButtonCode::TrapGorb); });
-  SorcererBtn->GetNode().Get<GameButton>()->OverrideCallback(
-      [this, index] { _menuManager.OnTrapBtnPressed(index, ButtonCode::SorcererBtn); });
+  TrapBtn->GetNode().Get<GameButton>()->OverrideCallback([this] { OnTrapBtnPressed(); });
+  SorcererBtn->GetNode().Get<GameButton>()->OverrideCallback([this] { OnSorcererBtnPressed(); });
   SetTrapSlotState();
 }
+
+void TrapSlotHandler::OnTrapBtnPressed() { _menuManager.OnTrapBtnPressed(_index, ButtonCode::TrapGorb); }
+
+void TrapSlotHandler::OnSorcererBtnPressed() { _menuManager.OnTrapBtnPressed(_index, ButtonCode::SorcererBtn); }
 
 void TrapSlotHandler::OnTrapPurchased(TrapPtr trapRef) {
   curTrap = std::move(trapRef);
@@ -43,11 +49,17 @@ void TrapSlotHandler::SetTrapSlotState() {
 
 void TrapSlotHandler::ShowBuyLayout() {
   TrapBtn->sprite = Art().YellowBtnWithLinesBlueShadow;
+  TrapBtn->size = kBuyBtnSize;
+  TrapBtn->GetNode().SetPosition(kBuyBtnAt);
+  TrapBtnTxt->style.size = kBuyCaptionSize;
   TrapBtnTxt->SetText(fmt::format("{} {}", GorbTools::InlineSprite2_At28, GorbTools::newTrapGemPrice));
 }
 
 void TrapSlotHandler::ShowOwnedLayout() {
   TrapBtn->sprite = Art().OrangeBtnWithLinesBlueShadow;
+  TrapBtn->size = kOwnedBtnSize;
+  TrapBtn->GetNode().SetPosition({});
+  TrapBtnTxt->style.size = kOwnedCaptionSize;
   const bool sprung = curTrap->HasSomethingToClaim();
   TrapSprite->sprite = sprung ? Art().TrapSlotClosed : Art().TrapSlotOpen;
   if (curTrap->systemState == SystemState::Started) {
@@ -57,14 +69,19 @@ void TrapSlotHandler::ShowOwnedLayout() {
   }
 }
 
+// Read from the clock at each redraw, and counted down between them. What is charged is reckoned from the clock when
+// the button is pressed, and a resume redraws the slot.
 void TrapSlotHandler::SetSorcererBtnPrice() {
-  UpdateSorcererPrice();
+  _secsToTrap = curTrap->stampToComplete - GameManager::CurTimestampInSecs();
+  SorcererBtnTxt->SetText(SorcererPrice(*curTrap, _secsToTrap, ""));
+  CancelCalls();
   CallRepeating(kPriceRefreshSecs, kPriceRefreshSecs, [this] { UpdateSorcererPrice(); });
 }
 
-// By the clock, which also decides what is charged, and which runs on while the game is in the background.
 void TrapSlotHandler::UpdateSorcererPrice() {
-  SorcererBtnTxt->SetText(SorcererPrice(*curTrap, curTrap->stampToComplete - GameManager::CurTimestampInSecs(), ""));
+  _secsToTrap -= kPriceRefreshSecs;
+  if (_secsToTrap <= 0) return CancelCalls();
+  SorcererBtnTxt->SetText(SorcererPrice(*curTrap, _secsToTrap, ""));
 }
 
 }  // namespace brinewick

@@ -17,6 +17,9 @@ class TrapSlotHandler : public Component {
   /// Draws the slot for the state of its trap.
   void SetTrapSlotState();
   void OnTrapPurchased(TrapPtr trapRef);
+  /// The presses of the two buttons, which the village decides on.
+  void OnTrapBtnPressed();
+  void OnSorcererBtnPressed();
 
   /// Null on an empty slot.
   TrapPtr curTrap;
@@ -35,6 +38,9 @@ class TrapSlotHandler : public Component {
   void UpdateSorcererPrice();
 
   MenuManager& _menuManager;
+  int _index = 0;
+  /// The seconds left of the running trap, counted down between redraws.
+  std::int64_t _secsToTrap = 0;
 };
 
 /// A slot that waits for its `SetSlot`.

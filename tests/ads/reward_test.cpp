@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "ads/ad_test.h"
 #include "ads/rewards/reward_handling_manager.h"
@@ -22,9 +23,9 @@ struct NotingHandler : IAdRewardHandler {
   std::string& asked;
 };
 
-TEST_F(RewardTest, ACurrencyGetsTheWholePartOfASoundAmountAndStaysInRange) {
+TEST_F(RewardTest, ACurrencyGetsTheWholePartOfASoundAmountUncappedButWithinAnInt) {
   const std::pair<double, int> cases[] = {
-      {2.9, 12}, {-5, 10}, {NAN, 10}, {INFINITY, 10}, {1e300, GorbTools::maxCurrencyVal}};
+      {2.9, 12}, {-5, 10}, {NAN, 10}, {INFINITY, 10}, {2'000'000, 2'000'010}, {1e300, std::numeric_limits<int>::max()}};
   for (const auto& [amount, gems] : cases) {
     GameManager::Instance().gameData.gems = 10;
     EXPECT_TRUE(GemsAdRewardHandler().HandleReward("Gems", amount));

@@ -89,5 +89,18 @@ TEST_F(CrossfadeTest, CrossingToNoClipFadesOut) {
   EXPECT_FALSE(player.IsPlaying());
 }
 
+TEST_F(CrossfadeTest, AStopDuringAFadeOutIsRefusedWhateverItsLength) {
+  player.Stop(2);
+  RunSeconds(1);
+  for (const float length : {0.f, 1.f}) {
+    player.Stop(length);
+    EXPECT_TRUE(player.IsStopping()) << length;
+  }
+  RunSeconds(0.5f);
+  ExpectLevels(0.2f, 0);
+  RunSeconds(0.6f);
+  EXPECT_FALSE(player.IsPlaying());
+}
+
 }  // namespace
 }  // namespace brinewick

@@ -56,6 +56,13 @@ TEST_F(CountdownTest, DisablingStopsItAndEnablingOnlyResetsIt) {
   EXPECT_EQ(heard, "r2 2 r2 ");
 }
 
+TEST_F(CountdownTest, TicksAreCountedWithinTheMinute) {
+  // Exactly 60 s left ticks as 0 and the next moment as 60, so the frame that lands on the minute ticks twice.
+  MakeTimer(61.5f, true);
+  RunSeconds(2);
+  EXPECT_EQ(heard, "r62 62 61 60 60 ");
+}
+
 TEST(TimeFormatterTest, RoundsUpAndNeverShowsSixtySeconds) {
   const std::pair<float, const char*> cases[] = {
       {65.3F, "01:06"}, {59.5F, "01:00"}, {60, "01:00"}, {119.2F, "02:00"}, {0, "00:00"}};

@@ -45,10 +45,11 @@ TEST_F(CrowdedMarket, ABoughtBedTakesTheOfferedGorb) {
   EXPECT_TRUE(State().at("MarketPromoList").empty());
 }
 
-TEST_F(CrowdedMarket, WhenOneBedIsNotEnoughTheHouseOpensAndNothingIsSpent) {
+TEST_F(CrowdedMarket, WhenOneBedIsNotEnoughTheMarketStaysAndNothingIsSpent) {
   TryToBuy<Gorb>(500, 1);
   Press("BuySlotBtn");
-  EXPECT_EQ(Panel(), "GorbStorage");
+  EXPECT_EQ(Panel(), "MarketPromos");
+  EXPECT_EQ(Popup(), "None");
   EXPECT_EQ(Gems(), 500);
 }
 

@@ -116,7 +116,10 @@ TEST_F(Raiding, TheSeatsShowExactlyTheCrewOnEveryPage) {
   EXPECT_TRUE(Shows("Gorb 3.") && Shows("Gorb 16."));
 
   Press("Seat1/Seat");
-  EXPECT_FALSE(Shows("Gorb 16.")) << "a seat is emptied whichever page shows";
+  EXPECT_TRUE(Shows("Gorb 16.")) << "a seat lets its Gorb go only while the page shown holds him";
+  SwipeGrid(true);
+  Press("Seat1/Seat");
+  EXPECT_FALSE(Shows("Gorb 16."));
   Press("PanelButton");
   Restart();
   EXPECT_EQ(Boat().at("gorbsAboard").size(), 1U);

@@ -146,6 +146,10 @@ TEST_P(Shapes, TheHouseTheLarderTheMarketAndTheTrapper) {
   Press("OUTFITS");
   Press("Grid/Slot0/SlotBtn");
   See("market_outfits");
+  Press("GridTab2");
+  See("market_tops");
+  Press("GridTab3");
+  See("market_legs");
   Press("BOATS");
   Press("Grid/Slot0/SlotBtn");
   See("market_boats");
@@ -211,6 +215,93 @@ TEST_P(Shapes, TheNoticesOfAPoorPlayerWithNoVideos) {
   Restart(kHour);
   Press("Notification0Btn");
   See("notification");
+}
+
+/// The storage-full questions: a raid's food with no room in the storeroom, a trapped Gorb with no bed, and an offer of
+/// the market that fits neither.
+TEST_P(Shapes, TheQuestionsOfAFullVillage) {
+  Prepare([](GameManager& game) {
+    GameData& data = game.gameData;
+    data.gold = 5000;
+    data.gems = 500;
+    game.TryTrapNewGorb(data.trapInventory.begin()->first, SKU::Gorb_0, {});
+    data.foodInventory.clear();
+    for (int stack = 0; stack < data.foodInventorySize; ++stack) {
+      game.AddToStackOrCreateFood(Food(Guid::New(), SKU::Trash_0 + stack, GorbTools::maxStackVal), true);
+    }
+    Boat& boat = *data.boatInventory.begin()->second;
+    Gorb& sailor = *data.gorbInventory.begin()->second;
+    sailor.curGorbState = GorbState::OnBoat;
+    boat.gorbsAboard = {sailor.UniqueID};
+    boat.LastMapSelected = SKU::World_0;
+    boat.Complete();
+    // The sailor takes its bed again when it lands.
+    while (!game.IsGorbStorageFull()) game.TryCreateNewGorbRef(SKU::Gorb_2, true, GorbState::OnStorage);
+    boat.foodAboard = {std::make_shared<Food>(Guid::New(), SKU::Trash_0, 10),
+                       std::make_shared<Food>(Guid::New(), SKU::Meat_0, 4),
+                       std::make_shared<Food>(Guid::New(), SKU::Green_0, 7)};
+  });
+  now += std::chrono::seconds(kHour);
+  Start();
+  Press("RaidBtn");
+  Press("ChestTop", 1.2F);
+  Press("CLAIM");
+  See("raid_food_full");
+  Press("DismissBtn");
+  Press("PanelBack");
+  GoTo("trapper");
+  Press("TrapSlot0/TrapBtn");
+  Press("CLAIM");
+  See("house_full");
+  Press("DismissBtn");
+  Press("PanelBack");
+  GoTo("Market");
+  Press("MARKET");
+  for (int slot = 0; slot < 6 && Popup() == "None"; ++slot) {
+    Press(fmt::format("Grid/Slot{}/SlotBtn", slot));
+    Press("PanelButton");
+    Press("ConfirmBtn");
+  }
+  See("market_full");
+}
+
+/// The notices of the house, the crew and the trapper, and the week of daily rewards.
+TEST_P(Shapes, TheNoticesOfTheHouseAndTheWeek) {
+  Prepare([](GameManager& game) {
+    game.gameData.gold = 7;
+    game.gameData.gems = 3;
+    game.gameData.gorbInventory.begin()->second->curEnergyPoints = 50;
+    game.AddToStackOrCreateFood(Food(Guid::New(), SKU::Trash_0, 3), true);
+    game.AddToStackOrCreateFood(Food(Guid::New(), SKU::Trash_14, 10), true);
+  });
+  Start();
+  GoTo("Storage");
+  Press("HOUSE");
+  Press("Grid/Slot0/SlotBtn");
+  Press("SellBtn");
+  See("last_gorb");
+  Press("ConfirmBtn");
+  Press("AreaTab3");
+  Press("Grid/Slot1/SlotBtn");
+  for (int unit = 0; unit < 4; ++unit) Press("AddBtn", 0.1F);
+  Press("PanelButton");
+  See("belly_full");
+  Press("ConfirmBtn");
+  Press("PanelBack");
+  GoTo("trapper");
+  Press("TrapSlot0/TrapBtn");
+  Press("Grid/Slot0/SlotBtn");
+  Press("MANAGE");
+  See("recipe_incomplete");
+  Press("ConfirmBtn");
+  Press("PanelBack");
+  GoTo("Docks");
+  Press("DailyRewardBtn");
+  Tap({-4, -0.6F});
+  See("daily_claimed");
+  Press("DismissBtn");
+  Press("DailyRewardBtn");
+  See("daily_week");
 }
 
 /// A test's name holds only letters, digits and underscores.

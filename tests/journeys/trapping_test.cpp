@@ -50,7 +50,10 @@ TEST_F(Trapping, BaitChosenByHandIsWhatTheTrapTakes) {
   OpenTrapper(20, {{SKU::Trash_0, 20}, {SKU::Trash_4, 20}});
   Press("MANAGE");
   ASSERT_EQ(Panel(), "ManageTrapper");
-  Press("CLEAR ALL");
+  for (const int slot : {0, 1}) {
+    PickSlot(slot);
+    Press("CLEAR");
+  }
   Press("PanelButton");
   EXPECT_EQ(Popup(), "None");
   Press("AUTOFILL");

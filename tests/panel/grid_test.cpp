@@ -1,3 +1,7 @@
+#include <optional>
+#include <ostream>
+#include <string>
+
 #include "panel/quiet_village.h"
 #include "text/localization_manager.h"
 #include "views/item_slot_handler.h"
@@ -26,6 +30,31 @@ class GridTest : public QuietPanelTest {
   const BoatPtr& FirstBoat() const { return game.gameData.boatInventory.begin()->second; }
 
   static bool LooksAway(const ItemSlotHandler& slot) { return slot.ItemSlot->color == palette::kSlate; }
+
+  /// What a page of a storage shows: its marked empty spaces, and the row of the button that enlarges the storage.
+  struct StoragePage {
+    int marks;
+    std::optional<float> buttonY;
+    bool operator==(const StoragePage&) const = default;
+    friend void PrintTo(const StoragePage& page, std::ostream* out) {
+      *out << page.marks << " marks, button " << (page.buttonY ? std::to_string(*page.buttonY) : "hidden");
+    }
+  };
+  StoragePage ShownPage() const {
+    int marks = 0;
+    for (const ItemSlotHandler* slot : panel.bottomSlotsCurPage) marks += slot->ItemSlotBg->sprite == Art().SlotRhombus;
+    const Node& button = *panel.BuyStorageSpaceBtn;
+    return {marks, button.IsActive() ? std::optional(button.Position().y) : std::nullopt};
+  }
+  std::vector<StoragePage> EveryPage() {
+    std::vector<StoragePage> pages{ShownPage()};
+    for (int page = 1; page <= panel.curMaxPageIndex; ++page) {
+      panel.ChangeBottomPage(true);
+      RunSeconds(0.5f);
+      pages.push_back(ShownPage());
+    }
+    return pages;
+  }
 };
 
 TEST_F(GridTest, TheCrewAboardIsChosenOnThePageShownAndAwayOnThePagesBesideIt) {
@@ -99,6 +128,47 @@ TEST_F(GridTest, AnEmptyCosmeticsTabShowsItsKindInPlaceOfTheSlots) {
   panel.SetAsEditBoatMode(FirstBoat()->UniqueID);
   panel.OnBottomTabPressed(2);
   EXPECT_FALSE(panel.emptyGridPicture->IsActive());
+}
+
+TEST_F(GridTest, TheLarderMarksItsSpacesByItsSizeOverWholePagesAndTheHouseByItsBeds) {
+  constexpr float kRow1 = 2.25f, kRow2 = -1.91f, kRow3 = -6.08f;
+  using Pages = std::vector<StoragePage>;
+  struct Case {
+    const char* what;
+    int spaces;
+    std::vector<SKU> stacks;
+    Pages expected;
+  };
+  const Case larders[] = {
+      {"10 places, 2 stacks of the family shown", 10, {SKU::Trash_0, SKU::Trash_1}, {{8, kRow3}}},
+      {"15 places, 3 stacks", 15, {SKU::Trash_0, SKU::Trash_1, SKU::Trash_2}, {{12, {}}, {0, kRow1}}},
+      {"the stacks of another family take no marks",
+       10,
+       {SKU::Trash_0, SKU::Meat_0, SKU::Meat_1, SKU::Meat_2},
+       {{9, kRow3}}},
+      {"5 places, 1 stack", 5, {SKU::Trash_0}, {{4, kRow2}}},
+  };
+  OpenPanel();
+  for (const Case& larder : larders) {
+    GameData& data = game.gameData;
+    data.foodInventory.clear();
+    data.foodInventorySize = larder.spaces;
+    for (const SKU food : larder.stacks) game.AddToStackOrCreateFood(Food(Guid::New(), food, 10), true);
+    panel.SetAsFoodStorage(true, false);
+    EXPECT_EQ(EveryPage(), larder.expected) << larder.what;
+  }
+
+  const std::vector<GorbPtr> gorbs = OwnGorbs(5);
+  game.gameData.gorbInventorySize = 10;
+  gorbs[3]->curGorbState = gorbs[4]->curGorbState = GorbState::Raiding;
+  panel.SetAsGorbStorage(false);
+  EXPECT_EQ(EveryPage(), (Pages{{7, kRow3}})) << "three at home";
+  panel.OnTopPanelTabPressed(2);
+  EXPECT_EQ(EveryPage(), (Pages{{8, {}}})) << "two away";
+  panel.OnTopPanelTabPressed(1);
+  game.gameData.gorbInventorySize = 26;
+  panel.SetAsGorbStorage(false);
+  EXPECT_EQ(EveryPage(), (Pages{{12, {}}, {11, {}}, {0, kRow1}})) << "26 beds";
 }
 
 }  // namespace

@@ -24,38 +24,44 @@ class RecipeHighlight : public QuietPanelTest {
   }
 };
 
-TEST_F(RecipeHighlight, TheSlotsOfTheRecipeManagerLightUpExactlyWhileSomeOfTheirStackIsTaken) {
+TEST_F(RecipeHighlight, AChangedAmountRewritesOnlyTheBadgeAndADeselectedSlotStaysLitWhileInTheRecipe) {
   panel.SetAsGorbTrapper(false);
   panel.trapperMainHandler->ShowGorbRecipe(Catalogue::gorbReference.at(SKU::Gorb_0));
   panel.OnManageTrapBtnPressed();
   ASSERT_EQ(GorbPanelHandler::curMode, PanelMode::ManageTrapper);
-  const FoodPtr second = panel.bottomSlotsCurPage.at(1)->foodRef;
+  const ItemSlotHandler& secondSlot = *panel.bottomSlotsCurPage.at(1);
+  const FoodPtr second = secondSlot.foodRef;
   ASSERT_TRUE(second);
   EXPECT_EQ(Highlighted(), std::pair(true, false)) << "The first stack alone meets the recipe.";
 
   panel.ClearCurTabType();
-  EXPECT_EQ(Highlighted(), std::pair(false, false));
   panel.SetNewRecipeStackVal(3, second);
-  EXPECT_EQ(Highlighted(), std::pair(false, true));
-  panel.AutofillCurTabType();
-  EXPECT_EQ(Highlighted(), std::pair(true, false));
-  EXPECT_EQ(panel.bottomSlotsCurPage.at(1)->foodRef, second) << "A slot drawn again keeps its stack.";
+  EXPECT_EQ(secondSlot.TopStackTxt->GetText(), "3 / 20");
+  EXPECT_EQ(Highlighted(), std::pair(true, false)) << "Only the numbers change until the slot is drawn again.";
+  EXPECT_EQ(secondSlot.foodRef, second);
+
+  panel.OnBottomSlotSelected(1, true);
+  panel.OnBottomSlotSelected(1, false);
+  EXPECT_FALSE(secondSlot.selected);
+  EXPECT_TRUE(Highlighted().second) << "Three of its units are still in the recipe.";
 }
 
-TEST_F(RecipeHighlight, LettingAStackGoEmptiesTheBarsAndKeepsTheLineOfEnergy) {
+TEST_F(RecipeHighlight, LettingAStackGoLeavesTheBarsAtTheirStartAndKeepsTheLineOfEnergy) {
   panel.SetAsGorbTrapper(false);
   panel.trapperMainHandler->ShowGorbRecipe(Catalogue::gorbReference.at(SKU::Gorb_0));
   panel.OnManageTrapBtnPressed();
   const TrapperManageHandler& manager = *panel.trapperManageHandler;
   const std::string line = manager.CurEnergyTxt->GetText();
-  ASSERT_TRUE(manager.CombinedEnergyBarFill.fill->IsEnabled()) << line;
+  ASSERT_GT(manager.CombinedEnergyBarFill.fill->size.x, 0.6f) << line;
 
   panel.OnBottomSlotSelected(0, true);
   panel.OnBottomSlotSelected(0, false);
   EXPECT_FALSE(manager.curFood);
-  EXPECT_FALSE(manager.CombinedEnergyBarFill.fill->IsEnabled());
-  EXPECT_FALSE(manager.CurEnergyBarFill.fill->IsEnabled());
-  EXPECT_FALSE(panel.topAreaTabs[0].bar.fill->IsEnabled());
+  for (const ProgressBar& bar : {manager.CombinedEnergyBarFill, manager.CurEnergyBarFill}) {
+    EXPECT_TRUE(bar.fill->IsEnabled());
+    EXPECT_EQ(bar.fill->size, Vec2(0.6f, 1));
+  }
+  EXPECT_EQ(panel.topAreaTabs[0].bar.fill->size, Vec2(0.5f, 0.55f));
   EXPECT_EQ(manager.CurEnergyTxt->GetText(), line);
 }
 

@@ -106,7 +106,7 @@ TEST_F(PopupTest, EveryModeShowsTextsThatFitAndDoNotMeet) {
   }
 }
 
-TEST_F(PopupTest, NoticesSpacedOrRaisedByTheirTagsKeepTheirSizeAndTheirPlace) {
+TEST_F(PopupTest, NoticesSpacedOrRaisedByTheirTagsKeepTheirSizeAndStandWhereTheTagsPutThem) {
   const auto openers = Openers();
   const auto open = [&](PopupMode mode) {
     openers[static_cast<std::size_t>(mode) - 1]();
@@ -126,7 +126,8 @@ TEST_F(PopupTest, NoticesSpacedOrRaisedByTheirTagsKeepTheirSizeAndTheirPlace) {
       }
     }
     if (mode == PopupMode::GorbFullBelly || mode == PopupMode::NoFoodToFeed) {
-      EXPECT_NEAR(letters(*popup.TopDescTxt).Centre().y, plainMiddle, 0.3f) << "Raised, and set as much lower.";
+      EXPECT_NEAR(letters(*popup.TopDescTxt).Centre().y, plainMiddle + RiseOf(*popup.TopDescTxt, 2), 0.3f)
+          << "Raised by its tag, on a label that stands where the others do.";
     }
   }
 }
@@ -274,7 +275,7 @@ TEST_F(PopupTest, SlotsAreChestsOnlyWhileTheDailyPopupShowsThemShut) {
   EXPECT_THAT(panel.heard, IsEmpty());
 }
 
-TEST_F(PopupTest, TheWeekDrawsRewardsThatHaveNoItem) {
+TEST_F(PopupTest, TheWeekDrawsRewardsThatHaveNoItemSaveAClaimedGorbThatIsMissing) {
   using enum DailyRewardType;
   game.curDailyRewardsRolled.clear();
   for (const DailyRewardType type : {Food, Gorb, Cosmetic, StorageSlot, GorbSlot, FoodPlus, Gorb}) {
@@ -282,7 +283,11 @@ TEST_F(PopupTest, TheWeekDrawsRewardsThatHaveNoItem) {
     game.curDailyRewardsRolled.push_back(std::make_shared<DailyRewardItem>(nullptr, type, false, 1, claimed));
   }
   popup.SetDailyRewardBigPanel(true, record);
-  for (const ItemSlotHandler* slot : popup.ItemSlots) EXPECT_NE(slot->ItemSlot->sprite, nullptr) << slot->curIndex;
+  for (const ItemSlotHandler* slot : popup.ItemSlots) {
+    // The day whose Gorb went missing shows nothing, and says so in the log.
+    const bool missingGorb = slot->curIndex == 1;
+    EXPECT_EQ(slot->ItemSlot->sprite == nullptr, missingGorb) << slot->curIndex;
+  }
 
   TapOn(*popup.ConfirmBtn);
   popup.OnOdinsRewardClaimed(nullptr);

@@ -59,7 +59,7 @@ TEST_F(ItemSlotTest, WhatWasNeverSightedIsAQuestionMark) {
   EXPECT_EQ(slot.BarTxt->GetText(), "100%");
 }
 
-TEST_F(ItemSlotTest, AGorbAwayIsGreyedAndTheNextOneInTheSlotIsNot) {
+TEST_F(ItemSlotTest, AGorbAwayGreysTheItemAndNotTheGorbAndTheNextOneInTheSlotIsWhite) {
   const GorbObject& kind = Catalogue::gorbReference.at(SKU::Gorb_20);
   const auto bodyColours = [this] {
     std::vector<Color> colours;
@@ -69,16 +69,16 @@ TEST_F(ItemSlotTest, AGorbAwayIsGreyedAndTheNextOneInTheSlotIsNot) {
     return colours;
   };
   slot.SetAsGorb(NewGorb(kind.SKUcode, "Bjorn", kind.maxEnergy), false, true);
-  const std::vector<Color> away = bodyColours();
-  ASSERT_FALSE(away.empty());
-  EXPECT_THAT(away, testing::Each(testing::Ne(kWhite)));
-  EXPECT_THAT(away, testing::Each(away.front()));
-  slot.SetAsGorb(NewGorb(kind.SKUcode, "Sigrid", kind.maxEnergy), false, false);
+  ASSERT_FALSE(bodyColours().empty());
   EXPECT_THAT(bodyColours(), testing::Each(kWhite));
+  EXPECT_NE(slot.ItemSlot->color, kWhite);
+  slot.SetAsGorb(NewGorb(kind.SKUcode, "Sigrid", kind.maxEnergy), false, false);
+  EXPECT_EQ(slot.ItemSlot->color, kWhite);
 }
 
-TEST_F(ItemSlotTest, EveryCosmeticLiesInsideItsSlotWithAPriceOnlyWhereItIsSold) {
-  const Rect inside = Rect::Around({}, {3.4f, 3.4f});
+TEST_F(ItemSlotTest, EveryCosmeticStaysOffItsNeighboursWithAPriceOnlyWhereItIsSold) {
+  // Tops and legwear are drawn as large as a slot, and stop short of the slots beside it.
+  const Rect inside = Rect::Around({}, {3.9f, 3.9f});
   for (const auto& [type, cosmetics] : Catalogue::cosmeticReference) {
     for (const auto& [code, cosmetic] : cosmetics) {
       SCOPED_TRACE(NameOf(code));

@@ -1,6 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/game_manager.h"
+#include "core/gorb_tools.h"
 #include "engine/render/camera.h"
 #include "foundation/bridges/game_state_bridges.h"
 #include "graphics/boat_sprite_handler.h"
@@ -10,6 +12,7 @@
 #include "support/engine_test.h"
 #include "views/currency_bar.h"
 #include "views/gorb_popup_handler.h"
+#include "views/widgets.h"
 #include "village/boat_slot_handler.h"
 #include "village/input_manager.h"
 #include "village/map/map_panel_handler.h"
@@ -106,6 +109,34 @@ TEST_F(VillageScreenTest, ASlotRunsOneCountdownHoweverOftenItIsStarted) {
   EXPECT_EQ(countdown.GetText(), "00:00");
 }
 
+TEST_F(VillageScreenTest, ARunningTrapsPriceCountsDownByItsOwnTicksAndStopsAtTheEnd) {
+  const auto gems = [](int count) { return fmt::format("{}{}", GorbTools::InlineSprite2_At36, count); };
+  const std::string video = "<size=36><sprite=3></size>";
+  const TrapPtr trap = game.gameData.trapInventory.at(game.TryBuyNewTrapRef(true));
+  village->TrapSlots.at(0)->OnTrapPurchased(trap);
+  const auto run = [&](std::int64_t secondsLeft) {
+    trap->systemState = SystemState::Started;
+    trap->stampToComplete = GameManager::CurTimestampInSecs() + secondsLeft;
+    trap->remainingSecsToOfferAd = 900;
+    village->UpdateTrapSlot(trap->UniqueID);
+    return village->TrapSlots.at(0)->SorcererBtnTxt;
+  };
+
+  Text* price = run(1400);
+  EXPECT_EQ(price->GetText(), gems(2));
+  RunSeconds(495.5f);
+  EXPECT_EQ(price->GetText(), gems(1)) << "905 seconds are counted left, still above 900";
+  RunSeconds(5);
+  EXPECT_EQ(price->GetText(), video);
+
+  price = run(3);
+  EXPECT_EQ(price->GetText(), video);
+  village->UpdateTrapSlot(trap->UniqueID);
+  price->SetText("shown");
+  RunSeconds(11);
+  EXPECT_EQ(price->GetText(), "shown") << "A second redraw keeps one count, which stops at its end.";
+}
+
 TEST_F(VillageScreenTest, ABoatWhoseRaidEndsOnItsWayOutTurnsBackFromWhereItIs) {
   SendRaid(0);
   RunSeconds(6.35f);
@@ -171,10 +202,10 @@ TEST_F(VillageScreenTest, TheDrumServesTheBoatsInTurnAndTheirNotificationsGoToge
   EXPECT_TRUE(Notifications(EventType::RaidCompleted).empty());
 }
 
-TEST_F(VillageScreenTest, AnEmptyBerthOffersABoatAtAPriceInTheMiddleOfItsButton) {
+TEST_F(VillageScreenTest, AnEmptyBerthOffersABoatAtAPriceThatItsTagRaises) {
   const Text& price = *Dock(1).SorcererBtnTxt;
   EXPECT_EQ(price.GetText(), "<voffset=0.58em><size=36><sprite=2></size>25");
-  const float lowered = price.GetNode().Position().y;
+  const float place = price.GetNode().Position().y;
   const auto middle = [&price] {
     const Rect glyphs = price.Layout().reach;
     return price.GetNode().Position().y + (glyphs.min.y + glyphs.max.y) / 2 * price.GetNode().Scale().y;
@@ -183,8 +214,8 @@ TEST_F(VillageScreenTest, AnEmptyBerthOffersABoatAtAPriceInTheMiddleOfItsButton)
 
   BuySecondBoat();
   SendRaid(1);
-  EXPECT_GT(price.GetNode().Position().y, lowered) << "the sorcerer's own prices do not rise";
-  EXPECT_NEAR(middle(), risen, 0.1f) << "either price stands in the middle of the button";
+  EXPECT_FLOAT_EQ(price.GetNode().Position().y, place) << "the label stays where it is";
+  EXPECT_NEAR(risen - middle(), RiseOf(price, 0.58f), 0.1f) << "the price of a boat stands higher by its tag";
 }
 
 TEST_F(VillageScreenTest, TheRaidButtonKeepsItsDistanceFromTheBowOfALongerBoat) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/game_manager.h"
 #include "core/gorb_tools.h"
@@ -15,7 +16,8 @@ bool CurrencyAdRewardHandler::HandleReward(const std::string& rewardType, double
 
   GameManager& game = GameManager::Instance();
   int& held = game.gameData.*_currency;
-  held = static_cast<int>(std::min<double>(held + std::trunc(amount), GorbTools::maxCurrencyVal));
+  // Paid as reported, past the counters' usual cap; only a sum that an int cannot hold stops at its largest value.
+  held = static_cast<int>(std::min<double>(held + std::trunc(amount), std::numeric_limits<int>::max()));
   game.SaveGameFile();
   return true;
 }

@@ -1,5 +1,6 @@
 #include "foundation/countdowns/countdown_timer.h"
 
+#include <cmath>
 #include <utility>
 
 namespace brinewick {
@@ -26,7 +27,8 @@ void CountdownTimer::ResetCountdownTimer() {
 void CountdownTimer::Update() {
   if (!_running) return;
   const float remaining = _timer.GetTimeRemainder();
-  const int tick = static_cast<int>(std::ceil(remaining));
+  // Counted within the minute: exactly 60 s left ticks as 0, and 59.9 s as 60.
+  const int tick = static_cast<int>(std::ceil(std::fmod(remaining, 60.f)));
   if (std::exchange(_lastTick, tick) != tick) OnTick.Invoke(remaining, false);
 
   // A listener of the tick may have stopped the timer.

@@ -151,7 +151,7 @@ void AddBonus(MinigameMenu& menu, DrinkingContestGame& game) {
   gray.SetActive(false);
   game.DuplicateBtn = button.button;
   game.DuplicateBtnGrayTint = &gray;
-  node.Add<DuplicateBonusBtnScript>(game);
+  node.Add<DuplicateBonusBtnScript>(*button.button, gray);
 }
 
 MinigameMenu& AddGameOverMenu(Node& parent, DrinkingContestGame& game, const ButtonAction& leave) {

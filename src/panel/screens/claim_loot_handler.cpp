@@ -99,7 +99,7 @@ void ClaimLootHandler::FillSlots() {
   const std::vector<LootShare> shares = ShareLoot(*curBoat);
   for (std::size_t k = 0; k < lootSlots.size(); ++k) {
     ItemSlotHandler& slot = *lootSlots[k];
-    slot.ClearSlot(CosmeticType::None, true);
+    slot.ClearSlot(CosmeticType::None, false);
     if (k >= shares.size()) continue;
     Log::Info("claim slot {}{}", k, ShownAs(shares[k].type));
     ShowShare(slot, shares[k]);
@@ -116,7 +116,6 @@ void ClaimLootHandler::OnChestPressed() {
   Place(*ChestTop, kOpenLidAt);
   Invitation->SetActive(false);
   SlotsGroup->SetActive(true);
-  PopIn(*SlotsGroup);
   _panel->host.CheckTutorialStep();
   TweenScale(*ChestGroup, {0, 0, 0}, kVanishSeconds).WithEase(Ease::InBack).WithDelay(kOpenSeconds).OnComplete([this] {
     ChestGroup->SetScale(1).SetActive(false);

@@ -39,7 +39,6 @@ void AddChest(ClaimLootHandler& claim) {
 
   Node& invitation = *(claim.Invitation = &claim.GetNode().AddChild("Invitation"));
   AddSunburst(invitation, {0, -5}, 2.8f, kOrder);
-  AddLabel(invitation, "Txt", UiText("Claim", "SurpriseLootChestTxt"), {0, 3.2f}, {14, 2}, kOrder + 1, {.size = 64});
 }
 
 /// The crew stands on a jetty above its haul.
@@ -57,7 +56,7 @@ ClaimLootHandler& BuildLootClaim(Node& node) {
   claim.SlotsGroup = &node.AddChild("LootSlots");
   for (int k = 0; k < std::ssize(claim.lootSlots); ++k) {
     ItemSlotHandler& slot = MakeItemSlot(*claim.SlotsGroup, "LootSlot" + std::to_string(k), kOrder);
-    Place(slot, {k % 2 == 0 ? -4.1f : 4.1f, k < 2 ? 1.87f : -5.65f});
+    Place(slot, {k % 2 == 0 ? -4.3f : 3.84f, k < 2 ? 1.87f : -5.65f});
     slot.SetInfo(k, false, false);
     slot.SetAsBigSlotLayout();
     claim.lootSlots[k] = &slot;

@@ -14,6 +14,8 @@ inline constexpr float kColumnX = 3.7f;
 inline constexpr float kColumnWidth = 10.6f;
 /// The height of the line of icons that gives a recipe, or the facts of a food.
 inline constexpr float kFactsY = 2.65f;
+/// Where the waves stand while nothing is picked, across.
+inline constexpr float kSpiralsX = 5.47f;
 inline constexpr LabelStyle kStoryStyle{.size = 38, .color = palette::kMoss};
 
 /// Moves a screen's root to the origin of the panel's top area, and hides it.

@@ -92,8 +92,10 @@ void EditCosmeticHandler::OnCosmeticSlotPressed(int slot) {
   if (promoMode) return;
   const SKU code = GetCurSelectedCosmetic(TypeOfSlot(slot));
   if (code != SKU::None) panelRef->DeselectCosmeticFromTopSlot(code);
-  sounds::SlotClick(code != SKU::None).Play();
+  SlotClickSound(code != SKU::None);
 }
+
+void EditCosmeticHandler::SlotClickSound(bool interactable) { sounds::SlotClick(interactable).Play(); }
 
 bool EditCosmeticHandler::IsBuying() const { return !curUniqueItem || panelRef->showingMarketCosmeticsInStorage; }
 

@@ -26,6 +26,8 @@ class EditCosmeticHandler : public Component, public CosmeticSelector {
   void ResetCurSelectedCosmetics();
   SKU GetCurSelectedCosmetic(CosmeticType type) const override;
   void OnCosmeticSlotPressed(int slot);
+  /// A filled top slot answers with the full click, an empty one with the dull one.
+  static void SlotClickSound(bool interactable);
 
   std::shared_ptr<UniqueItem> curUniqueItem;
   CosmeticSelection curSelectedCosmetics;

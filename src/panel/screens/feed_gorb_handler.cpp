@@ -16,8 +16,13 @@ namespace brinewick {
 namespace {
 
 constexpr float kFoodScale = 0.39f;
-/// How far the meal moves down to make room for the house's tabs.
-constexpr float kTabsDrop = 0.83f;
+
+/// Where the meal's parts stand: lower in the house, which needs the room above for its tabs.
+struct MealLayout {
+  Vec2 food, gemFill, gauge, stackBar, stackNumbers;
+};
+constexpr MealLayout kCrewLayout{{-0.753f, 0.41f}, {7.753f, 0.3f}, {3.65f, 2.564f}, {2.69f, -2.13f}, {0.657f, 2.477f}};
+constexpr MealLayout kTabLayout{{-0.753f, -0.4f}, {7.753f, -0.467f}, {3.65f, 1.735f}, {2.69f, -2.96f}, {0.69f, 2.49f}};
 
 bool IsFeedingCrew() { return ItemPanelBase::curMode == PanelMode::FeedCrew; }
 int EnergyOf(const Food& food) { return Catalogue::foodReference.at(food.SKUcode).energyValue; }
@@ -27,13 +32,16 @@ int EnergyOf(const Food& food) { return Catalogue::foodReference.at(food.SKUcode
 void FeedGorbHandler::SetValues(GorbPanelHandler& panel) { _panel = &panel; }
 
 void FeedGorbHandler::OnEnable() {
-  const float drop = IsFeedingCrew() ? 0 : kTabsDrop;
-  MealGroup->SetY(-drop);
+  const MealLayout& layout = IsFeedingCrew() ? kCrewLayout : kTabLayout;
+  FoodSelectedIcon->GetNode().SetPosition(layout.food);
+  GemFillBtn.GetNode().SetPosition(layout.gemFill);
+  gauge.group->SetPosition(layout.gauge);
   Show(*TopGorbFoodbarTxt, IsFeedingCrew());
   LineOrnament->SetActive(IsFeedingCrew());
-  _panel->stackBarRef->UpdateBarPosition({3.4f, -2.65f - drop}, {-0.05f, 2.55f}, 7.1f);
+  _panel->stackBarRef->UpdateBarPosition(layout.stackBar, layout.stackNumbers, 7.1f);
   _panel->stackBarRef->EnableStackBar([this](float val) { OnPlayerChangedStack(val); },
                                       [this](bool add) { OnStackBtnPressed(add); });
+  if (_panel->curGorbToFeed) UpdateFillWithGemsBtnTxt();
 }
 
 void FeedGorbHandler::OnDisable() {
@@ -54,7 +62,7 @@ void FeedGorbHandler::ClearFeedGorb() {
   FoodSelectedIcon->Tinted(Art().MediumGrayTxt).Scaled(1).sprite = Art().SmallRombus;
   Show(*GemFillBtn.face, true);
   _panel->stackBarRef->ClearStackBar();
-  UpdateGorbEnergyBar();
+  UpdateGorbEneryBar();
 }
 
 void FeedGorbHandler::OnPlayerChangedStack(float normVal) {
@@ -112,16 +120,19 @@ int FeedGorbHandler::ChosenCount() const { return foodPreview.Get(*curFood); }
 void FeedGorbHandler::UpdateCurStackUI() {
   _panel->stackBarRef->SetStackFill(ChosenCount(), EnergyOf(*curFood), curFood->stack);
   _panel->OnBottomStackValChanged(curFood->UniqueID, ChosenCount());
-  UpdateGorbEnergyBar();
+  UpdateGorbEneryBar();
 }
 
-void FeedGorbHandler::UpdateGorbEnergyBar() {
+void FeedGorbHandler::UpdateGorbEneryBar() {
   const int energy = CurGorb().curEnergyPoints;
   const int meal = GorbTools::FoodStacksListToTotalEnergy(foodPreview);
   gauge.SetEnergy(energy, MaxEnergy(), meal);
   _panel->SetBottomBtnCaption(FeedCaption(meal), meal > 0);
+  UpdateFillWithGemsBtnTxt();
+}
 
-  const int price = GorbTools::GetGemsToFillBelly(MaxEnergy() - energy);
+void FeedGorbHandler::UpdateFillWithGemsBtnTxt() {
+  const int price = GorbTools::GetGemsToFillBelly(MaxEnergy() - CurGorb().curEnergyPoints);
   GemFillBtn.caption->SetText(fmt::format("<size=29><sprite=2></size><size=47>{}</size>\n{}", price,
                                           UiText("Raid", "Feed", "FeedPanelFillBtn")));
 }

@@ -45,7 +45,8 @@ class FeedGorbHandler : public Component {
   int ChosenCount() const;
   void ChooseCount(int wanted);
   void UpdateCurStackUI();
-  void UpdateGorbEnergyBar();
+  void UpdateGorbEneryBar();
+  void UpdateFillWithGemsBtnTxt();
   void OnBellyFull();
 
   GorbPanelHandler* _panel = nullptr;

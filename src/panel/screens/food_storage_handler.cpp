@@ -48,7 +48,7 @@ void FoodStorageHandler::ClearFood(bool preserveRefs) {
                                                 UiText("Catalog", "UnselectedSubtitleFlavor"))
                                   : "");
   _panel->recipeSlotsHandler->ClearAllSlots();
-  Spirals->SetActive(true);
+  Spirals->SetPosition({details::kSpiralsX, InCatalog() ? 2.21f : 1.89f}).SetActive(true);
   Show(*SellBtn.face, false);
   if (preserveRefs) return;
   _panel->ClearTopSprite();
@@ -73,7 +73,7 @@ void FoodStorageHandler::SetRecipeSlots(int gold) {
   line.SetRecipeSlot(2, Art().EnergyIconBig, std::to_string(curFoodRef->energyValue));
   line.SetRecipeSlot(3, Art().GoldIconBig, std::to_string(gold));
   line.UpdateSlotPositions(3);
-  Place(line, {0, details::kFactsY});
+  Place(line, InCatalog() ? Vec2{-0.2f, 2.65f} : Vec2{-0.3f, 2.37f});
   Spirals->SetActive(false);
 }
 

@@ -31,6 +31,11 @@ void GorbStorageHandler::ShowGorb(const GorbPtr& gorb) {
   if (!gorb) return;
   ClearGorb(true);
   _panel->SetTopSprite(gorb);
+  // The house lays the line out for the recipe, and fills none of it.
+  RecipeSlotsHandler& line = *_panel->recipeSlotsHandler;
+  line.ClearAllSlots();
+  Place(line, {0, -0.88f});
+  line.UpdateSlotPositions(static_cast<int>(curGorbRef->recipe.size()));
   SpiralsOrnament->SetActive(false);
   gauge.group->SetActive(true);
   gauge.SetEnergy(gorb->curEnergyPoints, curGorbRef->maxEnergy);
@@ -57,7 +62,7 @@ void GorbStorageHandler::ShowGorb(const GorbObjectVariant& variant) {
     line.SetRecipeSlot(++slots, Art().GetFoodTypeIcon(type), std::to_string(amount));
   }
   line.UpdateSlotPositions(slots);
-  Place(line, {0, details::kFactsY});
+  Place(line, {0, 2.66f});
 }
 
 void GorbStorageHandler::ClearGorb(bool preserveRefs) {
@@ -76,7 +81,7 @@ void GorbStorageHandler::ClearGorb(bool preserveRefs) {
   RecipeOnTopTxt->color = Art().MediumGrayTxt;
   Show(*RecipeOnTopTxt, inCatalog);
   Show(*SellBtn.face, false);
-  SpiralsOrnament->SetY(inCatalog ? details::kFactsY : kHouseSpiralsY).SetActive(true);
+  SpiralsOrnament->SetPosition({details::kSpiralsX, inCatalog ? 2.21f : kHouseSpiralsY}).SetActive(true);
   _panel->recipeSlotsHandler->ClearAllSlots();
 }
 

@@ -26,16 +26,20 @@ void MarketHandler::Setlayout() {
 void MarketHandler::SetRefreshContdown() {
   panelRef->bottomAreaTitle->SetText(
       fmt::format("<line-indent=-39%><color=#f79e46>{} </color><color=#fff>", UiText("Market", "OffersTimeAlert")));
+  // One more, since the first tick, at once, counts one down.
+  secsToRefresh = GameManager::Instance().SecsToMarketRefresh() + 1;
   CancelCalls();
-  CallRepeating(1, 1, [this] { CountdownTick(); });
-  CountdownTick();
+  CallRepeating(0, 1, [this] { CountdownTick(); });
+}
+
+void MarketHandler::OnApplicationPause(bool paused) {
+  if (!paused && GetNode().IsActiveInHierarchy()) SetRefreshContdown();
 }
 
 void MarketHandler::CountdownTick() {
-  // Read afresh, since game time stands still while the application is in the background.
-  const std::int64_t secsToRefresh = std::max<std::int64_t>(GameManager::Instance().SecsToMarketRefresh(), 0);
+  --secsToRefresh;
   OfferTimeoutTxt->SetText(GorbTools::SecsToDoubleZeroFormat(secsToRefresh, true));
-  if (secsToRefresh == 0) CancelCalls();
+  if (secsToRefresh <= 0) CancelCalls();
 }
 
 void MarketHandler::ClearSelection(bool hidingItemNotSighted) {

@@ -32,6 +32,10 @@ class MarketHandler : public Component {
 
   void SetRefreshContdown();
   void CountdownTick();
+  /// Game time stands still in the background, so a countdown that comes back starts again from the clock.
+  void OnApplicationPause(bool paused) override;
+  /// The seconds left before the offers are rolled again, as shown.
+  std::int64_t secsToRefresh = 0;
   void ShowCosmetic(const CosmeticObject& cosmetic);
   void ShowFood(const FoodObject& food);
   void ShowGorb(const Gorb& gorb);

@@ -19,8 +19,13 @@ void MinigameSelectHandler::SetValues(GorbPanelHandler&) {
     MinigameSlotHandler& slot = MakeMinigameSlotHandler(GetNode(), "MinigameSlot" + std::to_string(index));
     minigameSlots.push_back(&slot);
     slot.SetSlot(*this, type);
-    Place(slot, {kColumns[index % kColumns.size()], kRows.at(index / kColumns.size())});
+    SetSlotPos(slot.GetNode(), static_cast<int>(index));
   }
+}
+
+void MinigameSelectHandler::SetSlotPos(Node& slot, int num) {
+  const auto row = static_cast<std::size_t>(num) / kColumns.size();
+  slot.SetPosition({kColumns[static_cast<std::size_t>(num) % kColumns.size()], row < kRows.size() ? kRows[row] : 0});
 }
 
 void MinigameSelectHandler::OnEnable() { PanelSubtitle->SetText(UiText("Minigames", "SubtitleGameSelect")); }

@@ -14,6 +14,8 @@ class MinigameSelectHandler : public Component {
  public:
   void SetValues(GorbPanelHandler& panel);
   void ShowPopupFor(MinigameType type);
+  /// Two columns, and as many rows as there are games.
+  static void SetSlotPos(Node& slot, int num);
 
   Text* PanelSubtitle = nullptr;
   std::vector<MinigameSlotHandler*> minigameSlots;

@@ -7,7 +7,7 @@
 namespace brinewick {
 namespace {
 
-constexpr Vec2 kIconAt{0, 0.85f};
+constexpr Vec2 kIconAt{0, 0.85f}, kContestIconAt{-0.32f, 0.02f};
 constexpr Color kGreyedIcon = Color::Hex(0xB8C4C8, 0.6f);
 
 }  // namespace
@@ -17,7 +17,11 @@ void MinigameSlotHandler::SetSlot(MinigameSelectHandler& handler, MinigameType t
   const bool contest = type == MinigameType::DrinkingContest;
   Title->SetText(UiText("Minigames", contest ? "Game_1_Name" : "Game_0_Name"));
   Icon->sprite = contest ? Art().DrinkingContestIcon : Art().CheeseRollRaceIcon;
-  CentreDrawing(Icon->GetNode(), kIconAt, contest ? 0.5f : 1, 5);
+  if (contest) {
+    Icon->GetNode().SetPosition(kContestIconAt).SetScale(0.5f);
+  } else {
+    CentreDrawing(Icon->GetNode(), kIconAt, 1, 5);
+  }
 
   // Only the contest can be played.
   Icon->color = contest ? kWhite : kGreyedIcon;

@@ -78,7 +78,6 @@ void QuestNodeHandler::OnRedeemPressed() {
       _redeemable && (questRef ? game.TryRedeemQuest(*questRef) : game.TryRedeemAchievement(achievementRef, false));
   sounds::ButtonClick(redeemed).Play();
   if (!redeemed) return;
-  PopIn(GetNode());
   OnRedeemed.Invoke();
 }
 
@@ -92,7 +91,6 @@ void QuestNodeHandler::ShowProgress(int progress, int request, bool redeemed) {
   questProgressionTxt->SetText(fmt::format("{}<color=#1E3252> / {}", progress, request));
   questProgressionBar.SetFraction(details::Fraction(progress, std::max(request, 1)));
   redeemBtn.face->sprite = redeemed || _redeemable ? Art().GreenButtonWithLines : Art().GrayButtonWithLines;
-  Show(*doneMark, redeemed);
 }
 
 void QuestNodeHandler::ShowReward(std::string_view icon, int amount, bool redeemed) {
@@ -101,8 +99,6 @@ void QuestNodeHandler::ShowReward(std::string_view icon, int amount, bool redeem
   redeemBtn.caption->SetText(redeemed ? UiText("Quests", "DoneBtn")
                                       : fmt::format("{}{}{}{}<size=38>\n {}", lead, icon, amount < 10 ? " " : "",
                                                     amount, UiText("Generic", "ClaimBtn")));
-  // What is done steps back, so that what can be claimed stands out.
-  redeemBtn.face->color = kWhite.WithAlpha(redeemed ? 0.45f : 1);
 }
 
 }  // namespace brinewick

@@ -19,7 +19,6 @@ class QuestNodeHandler : public Component {
 
   SpriteRenderer* itemSlotBg = nullptr;
   SpriteRenderer* itemSlot = nullptr;
-  SpriteRenderer* doneMark = nullptr;
   ProgressBar questProgressionBar{};
   Button redeemBtn;
   Text* questTitle = nullptr;

@@ -47,9 +47,9 @@ void QuestPanelHandler::SetPanelMode() {
   const auto count = static_cast<int>(quests ? game.curQuests.size() : game.achievementList.size());
   EndTurn();
   curPageIndex = 0;
+  ResetPages();
   maxPageIndex = std::max(count - 1, 0) / slotsPerPage;
   Show(*ShuffleBtn.face, quests);
-  for (const Button& arrow : {prevBtn, nextBtn}) Show(*arrow.face, maxPageIndex > 0);
   if (!quests) game.UpdateAchievementsProgression(AchievementType::All);
   panelRef->host.Swipes().SetTransformToMove(quests ? nullptr : PagesGroup, kSwipeAreaSize, kSwipeAreaOffset);
   UpdatePrevAndNext();
@@ -86,18 +86,23 @@ void QuestPanelHandler::OnShuffleAdRewardHandled() {
 }
 
 void QuestPanelHandler::UpdatePrevAndNext() {
-  const GameManager& game = GameManager::Instance();
-  for (int step = -1; const Page& page : pages) {
-    const int offset = PageAfter(step) * slotsPerPage;
-    if (ListsQuests()) {
-      Fill(page, game.curQuests, offset);
-    } else {
-      Fill(page, game.achievementList, offset);
-    }
-    page.node->SetX(static_cast<float>(step) * PageWidth()).SetActive(step == 0 || maxPageIndex > 0);
-    ++step;
+  for (int transform = 0; transform < std::ssize(pages); ++transform) {
+    SetPageSlots(transform, PageAfter(transform - 1) * slotsPerPage);
+    pages[transform].node->SetActive(transform == 1 || maxPageIndex > 0);
   }
+  ResetPages();
   PagesGroup->SetX(0);
+}
+
+void QuestPanelHandler::ResetPages() {
+  for (int transform = 0; const Page& page : pages) page.node->SetX(static_cast<float>(transform++ - 1) * PageWidth());
+}
+
+void QuestPanelHandler::SetPageSlots(int transformIndex, int offset) {
+  const GameManager& game = GameManager::Instance();
+  const Page& page = pages.at(transformIndex);
+  if (ListsQuests()) return Fill(page, game.curQuests, offset);
+  Fill(page, game.achievementList, offset);
 }
 
 int QuestPanelHandler::PageAfter(int steps) const {

@@ -45,6 +45,10 @@ class QuestPanelHandler : public Component {
   void OnDisable() override { EndTurn(); }
 
   int PageAfter(int steps) const;
+  /// Puts the three pages side by side, the middle one in view.
+  void ResetPages();
+  /// Shows on the page at `transformIndex` the rows of the list from `offset`.
+  void SetPageSlots(int transformIndex, int offset);
   void UpdateBottomDotColors();
   /// Drops a page turn that is under way, and gives the swipes back.
   void EndTurn();

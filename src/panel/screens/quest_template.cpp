@@ -14,8 +14,6 @@ void AddRowIcon(QuestNodeHandler& row, Node& node) {
   row.itemSlotBg = &AddPlate(node, "ItemSlotBg", {-7.3f, 0}, {3.1f, 3.1f}, kPlate, palette::kPaper);
   Node& slot = row.itemSlotBg->GetNode();
   row.itemSlot = &AddSprite(slot, "ItemSlot", nullptr, {}, kContent);
-  row.doneMark = &AddSprite(slot, "DoneMark", GetSprite("RoundButtonGreen"), {1.15f, -1.05f}, kBadge).Scaled(0.52f);
-  AddSprite(row.doneMark->GetNode(), "Glyph", GetSprite("GlyphCheck"), {0, 0.04f}, kBadge);
 }
 
 QuestNodeHandler& BuildRow(Node& node) {

@@ -16,19 +16,19 @@ namespace brinewick {
 namespace {
 
 constexpr float kFoodScale = 0.42f;
+constexpr float kEmptyBarWidth = 0.6f, kFullBarWidth = 11.8f, kBarHeight = 1;
 
 }  // namespace
 
 void TrapperManageHandler::SetValues(GorbPanelHandler& panel) {
   _panel = &panel;
   AutofillBtn.button->OverrideCallback(Clicking([&panel] { panel.AutofillCurTabType(); }));
-  ClearAllBtn.button->OverrideCallback(Clicking([&panel] { panel.ClearCurTabType(); }));
   ClearBtn.button->OverrideCallback(Clicking([this] { _panel->ClearCurSlotFromRecipe(curFood); }));
   SetBtn.button->OverrideCallback(Clicking([this] { OnSetStackBtnPressed(); }));
 }
 
 void TrapperManageHandler::OnEnable() {
-  _panel->stackBarRef->UpdateBarPosition({-3.2f, -4.42f}, {1.47f, 2.68f}, 8.1f);
+  _panel->stackBarRef->UpdateBarPosition({-3.95f, -4.42f}, {1.47f, 2.68f}, 8.1f);
   _panel->stackBarRef->EnableStackBar([this](float val) { OnStackbarDrag(val); },
                                       [this](bool add) { OnStackbarBtnPressed(add); });
   _panel->stackBarRef->curStackIcon->sprite = Art().EnergyIcon;
@@ -56,8 +56,8 @@ void TrapperManageHandler::ClearManageRecipe() {
   Scale(*CurItemIcon, 1);
   details::Dim(ClearBtn, true);
   details::Dim(SetBtn, true);
-  CombinedEnergyBarFill.SetFraction(0);
-  CurEnergyBarFill.SetFraction(0);
+  SetBarWidth(CombinedEnergyBarFill, 0);
+  SetBarWidth(CurEnergyBarFill, 0);
   _panel->UpdateCurAreaTabBar(curTab, 0);
   _panel->stackBarRef->SetStackFill(0, 0, 1);
 }
@@ -107,9 +107,19 @@ void TrapperManageHandler::ShowCommitted() {
   _previewStack = _setStack = ListedStack();
   _setEnergy = _panel->GetCurRecipeEnergyForType(curTab);
   details::Dim(AutofillBtn, _setEnergy >= RequiredEnergy());
-  details::Dim(ClearAllBtn, _setEnergy == 0);
   details::Dim(ClearBtn, _setStack == 0);
   ShowPreview();
+}
+
+void TrapperManageHandler::OnSetPreviewSuccess(bool /*fromAutofill*/) { ShowCommitted(); }
+
+void TrapperManageHandler::OnClearFoodTypeSuccess() { ShowCommitted(); }
+
+void TrapperManageHandler::OnClearSelectedFoodSuccess() { ShowCommitted(); }
+
+void TrapperManageHandler::SetBarWidth(const ProgressBar& bar, float fraction) {
+  Show(*bar.fill, true);
+  bar.fill->size = {Lerp(kEmptyBarWidth, kFullBarWidth, std::clamp(fraction, 0.f, 1.f)), kBarHeight};
 }
 
 void TrapperManageHandler::ShowPreview() {
@@ -119,8 +129,8 @@ void TrapperManageHandler::ShowPreview() {
 }
 
 void TrapperManageHandler::UpdateBarFill(int cur, int max) {
-  CombinedEnergyBarFill.SetFraction(details::Fraction(std::max(_setEnergy, cur), max));
-  CurEnergyBarFill.SetFraction(details::Fraction(std::min(_setEnergy, cur), max));
+  SetBarWidth(CombinedEnergyBarFill, details::Fraction(std::max(_setEnergy, cur), max));
+  SetBarWidth(CurEnergyBarFill, details::Fraction(std::min(_setEnergy, cur), max));
   if (cur >= _setEnergy) _panel->UpdateCurAreaTabBar(curTab, details::Fraction(_setEnergy, max));
   CurEnergyTxt->SetText(fmt::format("{}:  <size=32><sprite=1> </size><size=28>{}{}</color><color=#1E3252> / {}",
                                     GorbTools::GetLocalizedFoodTypeName(curTab), Art().GetFoodColorTxtCode(curTab), cur,

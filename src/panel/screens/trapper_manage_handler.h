@@ -19,8 +19,10 @@ class TrapperManageHandler : public Component {
   void OnStackbarBtnPressed(bool add);
   void OnSetStackBtnPressed();
 
-  /// Drops the preview, and shows what the recipe holds. The panel calls it after each change to the recipe.
-  void ShowCommitted();
+  // The panel tells after each change to the recipe: the preview is dropped, and what the recipe holds is shown.
+  void OnSetPreviewSuccess(bool fromAutofill);
+  void OnClearFoodTypeSuccess();
+  void OnClearSelectedFoodSuccess();
 
   /// The owned stack selected in the grid, or null.
   FoodPtr curFood;
@@ -28,7 +30,6 @@ class TrapperManageHandler : public Component {
 
   SpriteRenderer* CurItemIcon = nullptr;
   Button AutofillBtn;
-  Button ClearAllBtn;
   Button ClearBtn;
   Button SetBtn;
   Text* CurEnergyTxt = nullptr;
@@ -48,6 +49,9 @@ class TrapperManageHandler : public Component {
   void CheckStackBounds(int newStack);
   void ShowPreview();
   void UpdateBarFill(int cur, int max);
+  void ShowCommitted();
+  /// An empty bar still shows its round start.
+  static void SetBarWidth(const ProgressBar& bar, float fraction);
 
   GorbPanelHandler* _panel = nullptr;
   int _setStack = 0;

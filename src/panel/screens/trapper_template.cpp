@@ -49,8 +49,6 @@ TrapperManageHandler& BuildRecipeManager(Node& node) {
   manager.CurItemIcon = &AddSprite(node, "CurItemIcon", nullptr, kFoodAt, kOrder);
   manager.AutofillBtn =
       AddRecipeButton(node, "AutofillBtn", ButtonFace::Orange, UiText("Trapper", "AutofillBtn"), {kButtonsX, 3.55f});
-  manager.ClearAllBtn = AddRecipeButton(node, "ClearAllBtn", ButtonFace::Blue,
-                                        UiText("Trapper", "FillPanelClearAllBtn"), {kButtonsX, 1.2f});
   manager.ClearBtn =
       AddRecipeButton(node, "ClearBtn", ButtonFace::Blue, UiText("Trapper", "FillPanelClearBtn"), {kButtonsX, -2.2f});
   manager.SetBtn =
