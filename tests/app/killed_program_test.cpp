@@ -50,6 +50,9 @@ Guid PrepareRichVillage(const fs::path& directory) {
 /// Where the buttons are that the mouse will use, found by rehearsing in the playtest program on a copy of the village.
 struct Rehearsal {
   Vec2 shop, back;
+  /// A point that the map's back button and the menu's SHOP button both cover: it leaves the map that a stray click
+  /// opened, and else opens the shop.
+  Vec2 offTheMap;
   /// The daily reward's notification, the claim of its normal reward, and that of the week's chest on its seventh day.
   Vec2 daily, claim, chest;
   /// Each offer of the shop, with the confirmation that it asks for.
@@ -134,6 +137,9 @@ Rehearsal Rehearse(const fs::path& directory) {
     rehearsal.back = pointOf("press ConfirmBtn", "PanelBack");
     pointOf("press PanelBack", "SHOP");
   }
+  const Vec2 mapBack = pointOf("press MAP", "MapPanel/BackBtn");
+  rehearsal.offTheMap = {mapBack.x + (rehearsal.shop.x - mapBack.x) / 10, mapBack.y};
+  pointOf("press MapPanel/BackBtn", "SHOP");
   rehearsal.daily = pointOf("wait 1", "DailyRewardBtn");
   rehearsal.claim = pointOf("press DailyRewardBtn", "Slot0/SlotBtn");
   return rehearsal;
@@ -150,7 +156,7 @@ std::string RandomMouse(const Desktop& desktop, const Rehearsal& rehearsal, Rand
   for (int action = 0; action < 150; ++action) {
     if (const int pick = random.Range(0, 10); pick < 6) {
       const auto& [offer, confirm] = rehearsal.offers[random.Range(0, static_cast<int>(rehearsal.offers.size()))];
-      for (const Vec2 point : {rehearsal.shop, offer, confirm, rehearsal.back}) click(point);
+      for (const Vec2 point : {rehearsal.offTheMap, rehearsal.offTheMap, offer, confirm, rehearsal.back}) click(point);
     } else if (pick < 9) {
       click(rehearsal.elsewhere[random.Range(0, static_cast<int>(rehearsal.elsewhere.size()))]);
     } else {
@@ -180,7 +186,7 @@ std::string ClaimingMouse(const Desktop& desktop, const Rehearsal& rehearsal, bo
 std::string Purchase(const Desktop& desktop, const Rehearsal& rehearsal, Random& random, int attempt) {
   const auto& [offer, confirm] = rehearsal.offers[random.Range(0, static_cast<int>(rehearsal.offers.size()))];
   std::string script;
-  for (const Vec2 point : {rehearsal.shop, offer, confirm, rehearsal.back}) {
+  for (const Vec2 point : {rehearsal.offTheMap, rehearsal.offTheMap, offer, confirm, rehearsal.back}) {
     script += desktop.MoveTo(point) + fmt::format("click 1 sleep {:.2f} ", 0.25 + 0.05 * std::min(attempt, 20));
   }
   return script;
