@@ -149,6 +149,23 @@
   };
   window.addEventListener('pointerdown', guardOnce, true);
 
+  // A phone held sideways would show the game too small to play, so it asks to be turned upright, and the game waits
+  // under it as in a hidden tab. A phone is a touch screen that cannot hover, in landscape, whose short side is under
+  // 600 CSS pixels: a tablet or a desktop window wider than tall shows the game with the scene's art beside it.
+  function askForUpright() {
+    const cover = document.getElementById('upright');
+    const sideways = matchMedia('(orientation: landscape) and (pointer: coarse) and (hover: none) and (max-height: 599px)');
+    const follow = () => {
+      if (cover.hidden !== sideways.matches) return;
+      cover.hidden = !sideways.matches;
+      window.Module.brinewickCovered = sideways.matches;
+      window.dispatchEvent(new Event('brinewickcoverchange'));
+    };
+    sideways.addEventListener('change', follow);
+    follow();
+  }
+  askForUpright();
+
   // After the first visit the site starts with no network. A worker that cannot be had (a page opened over plain http
   // from another machine, say) changes nothing else.
   if ('serviceWorker' in navigator && window.isSecureContext) {

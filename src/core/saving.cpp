@@ -11,6 +11,7 @@
 #include "engine/services/analytics_service.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "engine/text/utf8.h"
 
 namespace brinewick {
 namespace {
@@ -201,6 +202,18 @@ void GameManager::RepairGameData() {
   if (gameData.gorbInventory.empty()) TryCreateNewGorbRef(SKU::Gorb_0, false, GorbState::OnStorage);
   if (gameData.boatInventory.empty()) TryBuyNewBoatRef(true);
   for (const auto& [id, boat] : gameData.boatInventory) changed |= KeepWithin(boat->seats, 1);
+  // A stored name may hold what the name field would have refused: controls, or marks that turn the line around.
+  const auto keepWritable = [this](UniqueItem& item) {
+    std::string kept = WithoutUnwritable(item.itemName);
+    if (kept == item.itemName) return false;
+    item.SetNewItemName(kept.empty() ? GetNewName() : std::move(kept));
+    return true;
+  };
+  for (const auto& [id, gorb] : gameData.gorbInventory) changed |= keepWritable(*gorb);
+  for (const auto& [id, boat] : gameData.boatInventory) {
+    changed |= keepWritable(*boat);
+    if (boat->lootedGorb) changed |= keepWritable(*boat->lootedGorb);
+  }
   for (const auto& [id, gorb] : gameData.gorbInventory) {
     if (IsSeenInTheVillage(gorb->curGorbState)) gameData.AddGorbSighted(*gorb, false);
   }

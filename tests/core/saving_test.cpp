@@ -7,6 +7,7 @@
 #include "core/game_test.h"
 #include "core/serialization.h"
 #include "engine/storage/files.h"
+#include "engine/text/utf8.h"
 #include "playtest/state/state_dump.h"
 
 namespace brinewick {
@@ -235,10 +236,15 @@ TEST_F(SavingTest, LoadingRepairsWhatIsMissing) {
   Data().gorbInventorySize = 25;
   Data().unlockedMaps.clear();
   FirstBoat().seats = 0;
+  FirstGorb().itemName = "Ulf\u202E\x7F\u2067son\u200F";
+  FirstBoat().itemName = "\u202A\a\u2069";
   Game().AddToStackOrCreateFood(Food({}, SKU::Meat_1, 1), false);
   Data().trapInventory.clear();
   Game().SaveGameFile();
   Restart();
+  EXPECT_EQ(FirstGorb().itemName, "Ulfson\u200F");
+  EXPECT_FALSE(FirstBoat().itemName.empty());
+  EXPECT_EQ(FirstBoat().itemName, WithoutUnwritable(FirstBoat().itemName));
   EXPECT_EQ(Data().foodInventorySize, 10);
   EXPECT_EQ(Data().gorbInventorySize, 25);
   EXPECT_TRUE(Data().IsMapUnlocked(SKU::World_0));

@@ -160,6 +160,8 @@ TEST_F(TextFieldTest, OpensWithAllSelectedSoThatTypingReplacesIt) {
       {[&] { Hit(Key::Right), Type("x"); }, "Åsex"},
       {[&] { Hit(Key::Home), Hit(Key::Delete); }, "se"},
       {[&] { field.characterLimit = 4, Type("Wavebiter"); }, "Wave"},
+      // Controls and the marks that turn a line's direction are dropped, and what else is typed is kept.
+      {[&] { Type("A\x7F\u202E\u202Ab\u2066\u2069c\u0085\td\u00E9\u200F"); }, "Abcd\u00E9\u200F"},
       {[&] {
          Tap({4, 0}), Type("x");
        },

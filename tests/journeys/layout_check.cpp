@@ -7,6 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/input/hit_areas.h"
 #include "engine/scene/screen.h"
 
 namespace brinewick {
@@ -73,6 +74,47 @@ void ExpectLaidOut(const Json& screen, Vec2 halfScreen, const std::string& name)
     EXPECT_TRUE(whole.Holds(Box{box.centre, {}})) << name << ": a button is off the screen: " << button;
     for (const Json& text : texts) {
       EXPECT_TRUE(!IsWithin(text, button) || box.Holds(BoxOf(text))) << name << ": a text leaves its button: " << text;
+    }
+  }
+}
+
+void ExpectFingerSized(const Json& screen, const std::string& name) {
+  // The corners come rounded to hundredths.
+  constexpr float kRounding = 0.011F;
+  const auto rect = [](const Json& corners) {
+    return Rect{{corners.at(0), corners.at(1)}, {corners.at(2), corners.at(3)}};
+  };
+  const auto apart = [](const Rect& one, const Rect& other, float slack) {
+    return one.max.x <= other.min.x + slack || other.max.x <= one.min.x + slack || one.max.y <= other.min.y + slack ||
+           other.max.y <= one.min.y + slack;
+  };
+  const Json& buttons = screen.at("buttons");
+  // Whether another control's area meets the area at that end of the axis, alongside it.
+  const auto hemmedAt = [&](const Json& button, bool across, bool atLow) {
+    const Rect hit = rect(button.at("hit"));
+    return std::any_of(buttons.begin(), buttons.end(), [&](const Json& other) {
+      const Rect theirs = rect(other.at("hit"));
+      if (&other == &button || !apart(rect(button.at("drawn")), rect(other.at("drawn")), 0)) return false;
+      const float end = across ? (atLow ? hit.min.x : hit.max.x) : (atLow ? hit.min.y : hit.max.y);
+      const float theirEnd = across ? (atLow ? theirs.max.x : theirs.min.x) : (atLow ? theirs.max.y : theirs.min.y);
+      const bool alongside = across ? theirs.min.y < hit.max.y && hit.min.y < theirs.max.y
+                                    : theirs.min.x < hit.max.x && hit.min.x < theirs.max.x;
+      return alongside && std::abs(end - theirEnd) <= kRounding;
+    });
+  };
+  for (auto button = buttons.begin(); button != buttons.end(); ++button) {
+    const Rect hit = rect(button->at("hit"));
+    // Where the neighbours at both ends leave no more room, the drawing itself would have to move.
+    for (const bool across : {true, false}) {
+      const float length = across ? hit.Size().x : hit.Size().y;
+      EXPECT_TRUE(length >= kSmallestHitSide - kRounding ||
+                  (hemmedAt(*button, across, true) && hemmedAt(*button, across, false)))
+          << name << ": a control is too " << (across ? "narrow" : "low") << " for a finger: " << *button;
+    }
+    for (auto other = std::next(button); other != buttons.end(); ++other) {
+      if (!apart(rect(button->at("drawn")), rect(other->at("drawn")), 0)) continue;
+      EXPECT_TRUE(apart(hit, rect(other->at("hit")), kRounding))
+          << name << ": two controls' hit areas overlap: " << *button << " and " << *other;
     }
   }
 }

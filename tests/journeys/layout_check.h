@@ -14,6 +14,10 @@ namespace brinewick {
 /// it was.
 void ExpectLaidOut(const nlohmann::json& screen, Vec2 halfScreen, const std::string& name);
 
+/// Fails the test where a reachable control's hit area is narrower or lower than a fingertip needs, or reaches into
+/// that of a neighbour, one that lies apart from it as drawn.
+void ExpectFingerSized(const nlohmann::json& screen, const std::string& name);
+
 /// A window's shape: its size, such as "720x1280", and after a "+" what a phone hides at its left, right, top and
 /// bottom edges, in pixels, such as "1080x2340+0,0,130,60".
 Screen ScreenOf(const std::string& shape);

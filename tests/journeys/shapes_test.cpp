@@ -51,6 +51,7 @@ class Shapes : public Journey, public testing::WithParamInterface<std::string> {
   void See(const std::string& name) {
     Wait(kSettle);
     ExpectLaidOut(Look(), screen.SizeInUnits() / 2.F, name);
+    ExpectFingerSized(Look(), name);
     const char* folder = std::getenv("BRINEWICK_SHOTS");
     const bool tall = screen.Frame().Size().y < screen.pixelSize.y;
     const bool wide = screen.Frame().Size().x < screen.pixelSize.x;

@@ -49,7 +49,11 @@ class Tutorial : public Journey {
   void PlayLaidOut(const std::string& shape) {
     size = shape;
     Start();
-    EXPECT_EQ(PlayToTheEnd([this] { ExpectLaidOut(Look(), HalfScreenOf(size), Step().dump()); }), kStepCount);
+    EXPECT_EQ(PlayToTheEnd([this] {
+                ExpectLaidOut(Look(), HalfScreenOf(size), Step().dump());
+                ExpectFingerSized(Look(), Step().dump());
+              }),
+              kStepCount);
   }
 
   void PlayTo(const char* type, int loop, int step) {

@@ -5,7 +5,7 @@
 const assert = require('node:assert/strict');
 const {test} = require('node:test');
 const {Browser} = require('./support/browser');
-const {Game, boat, sendARaid} = require('./support/game');
+const {Game, boat, sendARaid, tapFirstGorbsName} = require('./support/game');
 const {withSite} = require('./support/site');
 
 const kMinutes = 60 * 1000;
@@ -58,11 +58,7 @@ test('a raid is sent by touch, the clock moved on and the loot claimed', {timeou
 test('a Gorb is renamed with the phone\'s keyboard, through real keys', {timeout: 5 * kMinutes}, () =>
   withSite(async ({server, browser}) => {
     const game = await Game.open(await browser.open(), server.address);
-    await game.goTo('Storage');
-    await game.tap('HOUSE', 1);
-    await game.tap('Grid/Slot0/SlotBtn', 1);
-    const name = (await game.state()).gorbInventory[0].itemName;
-    await game.tapAt((await game.text(name)).window, 0.5);
+    const name = await tapFirstGorbsName(game);
 
     const editing = () => game.page.evaluate(() => document.activeElement?.tagName === 'INPUT');
     assert.ok(await editing(), 'a tap on the name brings up the keyboard');

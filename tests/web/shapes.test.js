@@ -19,11 +19,12 @@ const kShapes = [
   {name: 'small-360x640', width: 360, height: 640, scale: 2},
   {name: 'tablet-768x1024', width: 768, height: 1024, scale: 2, touch: false},
   {
-    name: 'landscape-844x390',
+    // A phone held so asks to be turned upright; a desktop window of its shape shows the game.
+    name: 'wide-window-844x390',
     width: 844,
     height: 390,
-    scale: 3,
-    insets: {top: 0, bottom: 21, left: 47, right: 47},
+    scale: 2,
+    touch: false,
     // A landscape screen has the scene's art beside the game, not above and below it.
     sideways: true,
   },
@@ -69,8 +70,10 @@ for (const shape of kShapes) {
         const element = document.getElementById('canvas');
         return {width: element.width, height: element.height, scrolls: document.scrollingElement.scrollHeight > innerHeight};
       });
-      assert.equal(canvas.width, Math.round(shape.width * shape.scale), 'the canvas has a pixel for each of the device');
-      assert.equal(canvas.height, Math.round(shape.height * shape.scale));
+      // Up to two of the device's pixels to a CSS pixel: a third costs more to fill than the eye can tell.
+      const scale = Math.min(shape.scale, 2);
+      assert.equal(canvas.width, Math.round(shape.width * scale), 'the canvas has a pixel for each of the device, to two');
+      assert.equal(canvas.height, Math.round(shape.height * scale));
       assert.ok(!canvas.scrolls, 'the page does not scroll');
       assert.deepEqual(problems, []);
     }));
@@ -142,7 +145,7 @@ test('the canvas follows the phone as it turns, and a touch still lands where it
       await game.frames(4);
       await game.wait(0.5);
       const canvas = await tab.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-      assert.deepEqual(canvas, [width * 3, height * 3], `the canvas at ${width}x${height}`);
+      assert.deepEqual(canvas, [width * 2, height * 2], `the canvas at ${width}x${height}`);
     }
     await game.tap('BoatSlot0/RaidBtn', 1);
     assert.ok((await game.screen()).map, 'a tap after two turns opens the map');

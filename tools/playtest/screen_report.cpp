@@ -55,8 +55,12 @@ json DescribeScreen() {
                  {"buttons", json::array()},
                  {"texts", json::array()}};
   DescribeTutorial(screen);
-  for (const auto& [path, label, point, size] : ReachableButtons()) {
-    screen["buttons"].push_back(Placed({{"path", path}, {"label", label}}, point, size));
+  const auto corners = [](const Rect& rect) {
+    return json::array({Rounded(rect.min.x), Rounded(rect.min.y), Rounded(rect.max.x), Rounded(rect.max.y)});
+  };
+  for (const auto& [path, label, point, size, drawn, hit] : ReachableButtons()) {
+    screen["buttons"].push_back(
+        Placed({{"path", path}, {"label", label}, {"drawn", corners(drawn)}, {"hit", corners(hit)}}, point, size));
   }
   for (const auto& [path, text, bounds, fits] : ShownTexts()) {
     screen["texts"].push_back(Placed({{"path", path}, {"text", text}, {"fits", fits}}, bounds.Centre(), bounds.Size()));

@@ -26,22 +26,16 @@ Rect View() {
   return {view.min + Middle(), view.max + Middle()};
 }
 
-const BoxCollider* Topmost(Items colliders, Vec2 point) {
-  for (auto item = colliders.rbegin(); item != colliders.rend(); ++item) {
-    const BoxCollider* collider = item->node->GetCollider();
-    if (collider->takesPresses && collider->Contains(point)) return collider;
-  }
-  return nullptr;
-}
+Rect FromMiddle(const Rect& world) { return {world.min - Middle(), world.max - Middle()}; }
 
-std::optional<Vec2> PointThatReaches(const BoxCollider& collider, Items colliders) {
+std::optional<Vec2> PointThatReaches(const BoxCollider& collider) {
   const Rect bounds = collider.WorldBounds(), view = View();
   if (!bounds.Overlaps(view)) return std::nullopt;
   for (const float up : kTriedFractions) {
     for (const float across : kTriedFractions) {
       const Vec2 point{Lerp(std::max(bounds.min.x, view.min.x), std::min(bounds.max.x, view.max.x), across),
                        Lerp(std::max(bounds.min.y, view.min.y), std::min(bounds.max.y, view.max.y), up)};
-      if (Topmost(colliders, point) == &collider) return point;
+      if (Engine::Get().input.ColliderAt(point) == &collider) return point;
     }
   }
   return std::nullopt;
@@ -90,8 +84,10 @@ std::vector<SeenButton> ReachableButtons() {
   for (const auto& [node, opacity] : colliders) {
     if (!HearsPresses(*node)) continue;
     const BoxCollider& collider = *node->GetCollider();
-    if (const std::optional<Vec2> point = PointThatReaches(collider, colliders)) {
-      buttons.push_back({node->Path(), LabelOf(*node), *point - Middle(), collider.WorldBounds().Size()});
+    if (const std::optional<Vec2> point = PointThatReaches(collider)) {
+      const Rect drawn = collider.WorldBounds();
+      buttons.push_back({node->Path(), LabelOf(*node), *point - Middle(), drawn.Size(), FromMiddle(drawn),
+                         FromMiddle(Engine::Get().input.HitAreaOf(collider))});
     }
   }
   return buttons;

@@ -16,6 +16,9 @@ struct SeenButton {
   /// Where a tap reaches it: its middle, unless that is covered or off the screen.
   Vec2 point;
   Vec2 size;
+  /// What it covers as drawn, and where a press reaches it, which may be more.
+  Rect drawn;
+  Rect hit;
 };
 
 struct SeenText {

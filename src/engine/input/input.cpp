@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/log.h"
 
@@ -8,10 +10,16 @@ namespace {
 
 bool IsOver(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
+bool HearsPresses(const Node& node) {
+  const auto* handler = dynamic_cast<const Component*>(node.Get<PointerHandler>());
+  return handler && handler->IsActiveAndEnabled();
+}
+
 }  // namespace
 
 void Input::CancelFingers() {
   _queue.clear();
+  _idleFingers.clear();
   for (const Touch& touch : _touches) _queue.push_back({touch.fingerId, TouchPhase::Canceled, touch.position});
 }
 
@@ -26,13 +34,35 @@ bool Input::IsPointerOverUi(int fingerId) const {
   return touch && _presses[touch - _touches.data()].collider;
 }
 
-BoxCollider* Input::ColliderAt(Vec2 worldPoint) {
-  const std::span<const DrawOrder::Item> items = _order.Colliders(Engine::Get().Root());
-  for (auto item = items.rbegin(); item != items.rend(); ++item) {
-    BoxCollider* collider = item->node->GetCollider();
-    if (collider->takesPresses && collider->Contains(worldPoint)) return collider;
+void Input::CollectTargets() {
+  _colliders.clear();
+  _targets.clear();
+  for (const DrawOrder::Item& item : _order.Colliders(Engine::Get().Root())) {
+    BoxCollider* collider = item.node->GetCollider();
+    if (!collider->takesPresses) continue;
+    _colliders.push_back(collider);
+    _targets.push_back({collider->WorldBounds(), HearsPresses(*item.node)});
   }
-  return nullptr;
+}
+
+BoxCollider* Input::ColliderAt(Vec2 worldPoint) {
+  CollectTargets();
+  auto hit = static_cast<std::ptrdiff_t>(_colliders.size());
+  while (--hit >= 0 && !_colliders[static_cast<std::size_t>(hit)]->Contains(worldPoint)) {
+  }
+  hit = HitAreas(_targets).Reach(worldPoint, hit);
+  return hit < 0 ? nullptr : _colliders[static_cast<std::size_t>(hit)];
+}
+
+Rect Input::HitAreaOf(const BoxCollider& collider) {
+  CollectTargets();
+  const auto found = std::find(_colliders.begin(), _colliders.end(), &collider);
+  if (found == _colliders.end()) return collider.WorldBounds();
+  return HitAreas(_targets).Of(static_cast<std::size_t>(found - _colliders.begin()));
+}
+
+bool Input::IsIdle(int fingerId) const {
+  return std::find(_idleFingers.begin(), _idleFingers.end(), fingerId) != _idleFingers.end();
 }
 
 void Input::Process() {
@@ -52,10 +82,26 @@ void Input::AgeTouches() {
 }
 
 /// False when the report has to wait for the next frame, so that the game sees each touch begin and end.
-bool Input::TryApply(const Report& report) {
+bool Input::TryApply(Report report) {
+  // A touch that a second finger ended hears its own end; the finger's later reports are dropped.
+  if (report.phase != TouchPhase::Canceled && IsIdle(report.fingerId)) {
+    if (IsOver(report.phase)) std::erase(_idleFingers, report.fingerId);
+    return true;
+  }
   const Touch* touch = FindTouch(report.fingerId);
   if (!touch) {
-    if (report.phase == TouchPhase::Began) Begin(report);
+    if (report.phase != TouchPhase::Began) return true;
+    const bool playing = std::any_of(_touches.begin(), _touches.end(), [](const Touch& t) { return !IsOver(t.phase); });
+    if (!playing && _idleFingers.empty()) {
+      Begin(report);
+      return true;
+    }
+    _idleFingers.push_back(report.fingerId);
+    for (const Touch& other : _touches) {
+      if (IsOver(other.phase)) continue;
+      _idleFingers.push_back(other.fingerId);
+      _queue.insert(_queue.begin() + 1, {other.fingerId, TouchPhase::Canceled, other.position});
+    }
     return true;
   }
   if (touch->phase == TouchPhase::Began || IsOver(touch->phase)) return false;

@@ -7,6 +7,7 @@
 
 #include "engine/event.h"
 #include "engine/input/box_collider.h"
+#include "engine/input/hit_areas.h"
 #include "engine/input/touch.h"
 #include "engine/scene/draw_order.h"
 
@@ -18,7 +19,9 @@ enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
 /// Turns what the window reports into the frame's touches, and hands presses to the topmost collider.
 class Input {
  public:
-  // From the window or a test. Fingers are queued, and heard at the start of the next frame.
+  // From the window or a test. Fingers are queued, and heard at the start of the next frame. Only a finger that comes
+  // down alone plays: a second one ends the first one's touch unfinished, so that a pinch or a resting palm neither
+  // swipes nor taps, and neither plays again until it lifts.
   void FingerDown(int fingerId, Vec2 point) { _queue.push_back({fingerId, TouchPhase::Began, point}); }
   void FingerMove(int fingerId, Vec2 point) { _queue.push_back({fingerId, TouchPhase::Moved, point}); }
   void FingerUp(int fingerId, Vec2 point) { _queue.push_back({fingerId, TouchPhase::Ended, point}); }
@@ -32,6 +35,8 @@ class Input {
   bool IsPointerOverUi(int fingerId) const;
   /// The collider that a press at that point of the world would reach, or none.
   BoxCollider* ColliderAt(Vec2 worldPoint);
+  /// Where in the world a press reaches the collider: a control's drawn area, grown as `HitAreas` says.
+  Rect HitAreaOf(const BoxCollider& collider);
 
   /// Raised after the collider's handler has heard the same.
   Event<const Touch&> OnFingerDown;
@@ -55,8 +60,11 @@ class Input {
   };
 
   void Process();
+  /// The colliders that take presses, from back to front, into `_colliders` and `_targets`.
+  void CollectTargets();
+  bool IsIdle(int fingerId) const;
   void AgeTouches();
-  bool TryApply(const Report& report);
+  bool TryApply(Report report);
   void Begin(const Report& report);
   void Continue(std::size_t index, const Report& report);
   static void Tell(const Press& press, void (PointerHandler::*callback)(const Touch&), const Touch& touch);
@@ -65,7 +73,11 @@ class Input {
   std::vector<Touch> _touches;
   /// One for each touch.
   std::vector<Press> _presses;
+  /// Fingers that are down but do not play, until they lift.
+  std::vector<int> _idleFingers;
   DrawOrder _order;
+  std::vector<BoxCollider*> _colliders;
+  std::vector<HitTarget> _targets;
 };
 
 }  // namespace brinewick

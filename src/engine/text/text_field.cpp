@@ -97,7 +97,7 @@ void TextField::Type(std::string_view typed) {
   while (Focused() == this && !typed.empty()) {
     const std::string_view bytes = typed.substr(0, NextCharacter(typed, 0));
     const char32_t character = TakeCharacter(typed);
-    if (character < ' ' || character == kReplacementCharacter) continue;
+    if (IsUnwritable(character)) continue;
     const std::string_view selected =
         std::string_view(GetText()).substr(SelectionStart(), SelectionEnd() - SelectionStart());
     if (CountCharacters(GetText()) - CountCharacters(selected) >= characterLimit) return;

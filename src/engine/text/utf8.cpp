@@ -41,4 +41,13 @@ size_t CountCharacters(std::string_view text) {
   return count;
 }
 
+std::string WithoutUnwritable(std::string_view text) {
+  std::string kept;
+  while (!text.empty()) {
+    const std::string_view bytes = text.substr(0, NextCharacter(text, 0));
+    if (!IsUnwritable(TakeCharacter(text))) kept += bytes;
+  }
+  return kept;
+}
+
 }  // namespace brinewick

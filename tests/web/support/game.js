@@ -243,4 +243,14 @@ async function sendARaid(game) {
   assert.equal(boat(await game.state()).systemState, 'Started');
 }
 
-module.exports = {Game, boat, sendARaid};
+/// Opens the first Gorb of the house and taps its name, which brings up the phone's keyboard. Gives the name.
+async function tapFirstGorbsName(game) {
+  await game.goTo('Storage');
+  await game.tap('HOUSE', 1);
+  await game.tap('Grid/Slot0/SlotBtn', 1);
+  const name = (await game.state()).gorbInventory[0].itemName;
+  await game.tapAt((await game.text(name)).window, 0.5);
+  return name;
+}
+
+module.exports = {Game, boat, sendARaid, tapFirstGorbsName};

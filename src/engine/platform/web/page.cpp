@@ -15,7 +15,7 @@
 extern "C" {
 void brinewick_page_attach();
 void brinewick_page_safe_area(float* insets);
-void brinewick_page_begin_text(const char* text);
+void brinewick_page_begin_text(const char* text, int limit);
 void brinewick_page_show_text(const char* text);
 void brinewick_page_end_text();
 }
@@ -24,13 +24,21 @@ namespace brinewick::page {
 namespace {
 
 Engine* attached = nullptr;
+/// The page is hidden, or the page has covered the game with one of its own.
+bool hidden = false;
+bool covered = false;
 /// The field that the text box last followed; only compared, never followed itself.
 const TextField* followed = nullptr;
 
-/// Hiding the page is the game's pause: the same path as a minimised window on the desktop.
+/// Hiding the page is the game's pause: the same path as a minimised window on the desktop. So is covering it.
+void ShowPaused() {
+  if (attached) Guarded([] { attached->SetPaused(hidden || covered); });
+  if (hidden || covered) PersistWrites();
+}
+
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* change, void*) {
-  if (attached) Guarded([&] { attached->SetPaused(change->hidden); });
-  if (change->hidden) PersistWrites();
+  hidden = change->hidden;
+  ShowPaused();
   return EM_FALSE;
 }
 
@@ -58,7 +66,7 @@ void FollowTextField() {
   const TextField* field = TextField::Focused();
   if (field == followed) return;
   if (field) {
-    brinewick_page_begin_text(field->GetText().c_str());
+    brinewick_page_begin_text(field->GetText().c_str(), static_cast<int>(field->characterLimit));
   } else {
     brinewick_page_end_text();
   }
@@ -83,6 +91,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void brinewick_page_text_changed(const char* val
     input.OnTextTyped.Invoke(value);
   });
   if (TextField::Focused() == field) brinewick_page_show_text(field->GetText().c_str());
+}
+
+/// The page's own cover over the game came or went.
+extern "C" EMSCRIPTEN_KEEPALIVE void brinewick_page_covered(int covered) {
+  brinewick::page::covered = covered != 0;
+  brinewick::page::ShowPaused();
 }
 
 /// For the benchmarks: the bytes of the heap in use now. A page's memory only grows, so its size is the peak.

@@ -250,7 +250,7 @@ var BrinewickPage = {
       return found;
     };
     var wake = function() {
-      if (document.hidden) return;
+      if (document.hidden || Module['brinewickCovered']) return;
       contexts().forEach(function(audio) {
         if (audio.state !== 'running') audio.resume();
       });
@@ -259,19 +259,35 @@ var BrinewickPage = {
     ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function(type) {
       window.addEventListener(type, wake, {capture: true, passive: true});
     });
-    document.addEventListener('visibilitychange', function() {
+    var quiet = function() {
+      return document.hidden || !!Module['brinewickCovered'];
+    };
+    var hush = function() {
       // The engine copies the folder to storage as it pauses.
-      if (document.hidden) {
+      if (quiet()) {
         contexts().forEach(function(audio) {
           audio.suspend();
         });
       } else {
         wake();
       }
-    });
+    };
+    document.addEventListener('visibilitychange', hush);
+    var cover = function() {
+      Module['ccall']('brinewick_page_covered', null, ['number'], [Module['brinewickCovered'] ? 1 : 0]);
+      hush();
+    };
+    window.addEventListener('brinewickcoverchange', cover);
+    if (Module['brinewickCovered']) cover();
     window.addEventListener('pagehide', function() {
       BrinewickStorage.persist();
     });
+  },
+
+  // The canvas is drawn at no more than two of the device's pixels to a CSS pixel: a third costs more than twice the
+  // filling, and the type is as sharp to the eye at two. SDL sizes the canvas and reads its touches by this ratio.
+  emscripten_get_device_pixel_ratio: function() {
+    return Math.min((typeof devicePixelRatio == 'number' && devicePixelRatio) || 1, 2);
   },
 
   $BrinewickSafeSides: null,
@@ -298,7 +314,7 @@ var BrinewickPage = {
 
   $BrinewickTextBox: null,
   brinewick_page_begin_text__deps: ['$BrinewickTextBox'],
-  brinewick_page_begin_text: function(text) {
+  brinewick_page_begin_text: function(text, limit) {
     if (!BrinewickTextBox) {
       var box = document.createElement('input');
       box.type = 'text';
@@ -324,6 +340,9 @@ var BrinewickPage = {
       document.body.appendChild(box);
       BrinewickTextBox = box;
     }
+    // The phone's keyboard stops at the field's limit. The box counts UTF-16 units, the field whole characters: a
+    // character beyond the box's first plane fills two.
+    BrinewickTextBox.maxLength = limit;
     BrinewickTextBox.value = UTF8ToString(text);
     BrinewickTextBox.dataset.editing = '1';
     BrinewickTextBox.focus({preventScroll: true});
