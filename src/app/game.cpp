@@ -13,7 +13,7 @@ namespace brinewick {
 
 Game::LoadedState::LoadedState() {
   CheckContent();
-  GameManager::Instance();
+  GameManager::Load();
 }
 
 Game::LoadedState::~LoadedState() { GameManager::DestroyInstance(); }

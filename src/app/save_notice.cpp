@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/game_manager.h"
+#include "engine/storage/persistence.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
 #include "text/localization_manager.h"
@@ -31,13 +32,29 @@ SaveNotice::Notice UnreadableNotice(const SetAsideFile& file, const std::filesys
   return {fmt::format("{} {}.", UiText("Saving", key), named.filename().string()), palette::kGold, kLongSeconds};
 }
 
+SaveNotice::Notice StorageNotice(const char* key) {
+  return {UiText("Saving", key), palette::kTeal, kLongSeconds, false, true};
+}
+
 }  // namespace
 
 void SaveNotice::OnCreate() {
   const GameManager& game = GameManager::Instance();
+  if (PlayedElsewhere()) return OnPlayedElsewhere();
+  if (LoadedNewerSave()) Tell(StorageNotice("NewerSave"));
   for (const SetAsideFile& file : game.unreadableFiles) Tell(UnreadableNotice(file, game.gameFilePath));
   if (game.saveTrouble != Trouble::None) Tell(TroubleNotice(game.saveTrouble));
   GameManager::OnSaveTroubleChanged.Add(*this, [this] { OnSaveTroubleChanged(); });
+  OnStorageRemade.Add(*this, [this] { Tell(StorageNotice("StorageRemade")); });
+  brinewick::OnPlayedElsewhere.Add(*this, [this] { OnPlayedElsewhere(); });
+}
+
+// Nothing that this tab could say of saving holds any more, and the notice stays until the page loads the village anew.
+void SaveNotice::OnPlayedElsewhere() {
+  _waiting.clear();
+  const Notice notice{UiText("Saving", "PlayedElsewhere"), palette::kGold, 0, false, false, true};
+  if (_showing) return Display(notice);
+  Tell(notice);
 }
 
 void SaveNotice::OnSaveTroubleChanged() {
@@ -67,14 +84,18 @@ void SaveNotice::ShowNext() {
 void SaveNotice::Display(const Notice& notice) {
   _secondsLeft = notice.seconds;
   _showingNewsOfSaving = notice.aboutSaving;
-  message->SetText(notice.text);
+  _showingElsewhere = notice.elsewhere;
+  (notice.elsewhere ? elsewhereMessage : message)->SetText(notice.text);
+  Show(*message, !notice.elsewhere);
+  elsewhere->SetActive(notice.elsewhere);
+  shade->SetActive(notice.elsewhere);
   badge->color = notice.accent;
   Show(*tick, notice.good);
   Show(*exclamation, !notice.good);
 }
 
 void SaveNotice::Dismiss() {
-  if (!_showing) return;
+  if (!_showing || _showingElsewhere) return;
   _showing = false;
   CancelTweens(*banner);
   TweenMoveY(*banner, hiddenY, kSlideSeconds).WithEase(Ease::InCubic).InRealTime().OnComplete([this] {
@@ -84,7 +105,7 @@ void SaveNotice::Dismiss() {
 }
 
 void SaveNotice::Update() {
-  if (_showing && (_secondsLeft -= Time::RealDelta()) <= 0) Dismiss();
+  if (_showing && !_showingElsewhere && (_secondsLeft -= Time::RealDelta()) <= 0) Dismiss();
 }
 
 }  // namespace brinewick

@@ -8,7 +8,8 @@
 namespace brinewick {
 
 /// A banner at the top of the screen that tells the player when the village cannot be saved, when saving works again,
-/// and when a saved file could not be read. It shows one notice at a time, until a tap or a few seconds put it away.
+/// when a saved file could not be read, and when the village is played in another tab. It shows one notice at a time,
+/// until a tap or a few seconds put it away.
 class SaveNotice final : public Component {
  public:
   struct Notice {
@@ -19,6 +20,9 @@ class SaveNotice final : public Component {
     bool aboutSaving = false;
     /// Good news has a tick in its badge, bad news an exclamation mark.
     bool good = false;
+    /// That another tab plays the village: it stays, over a shade that keeps the game from being played, with a button
+    /// to play here instead.
+    bool elsewhere = false;
   };
 
   /// Shows it once those before it have gone.
@@ -30,6 +34,11 @@ class SaveNotice final : public Component {
   Text* exclamation = nullptr;
   SpriteRenderer* tick = nullptr;
   Text* message = nullptr;
+  /// Shown instead of `message` while the village is played in another tab.
+  Node* elsewhere = nullptr;
+  Text* elsewhereMessage = nullptr;
+  /// Dims the game and takes every press while the village is played elsewhere.
+  Node* shade = nullptr;
   /// Where the banner rests, and where it waits out of sight.
   float shownY = 0;
   float hiddenY = 0;
@@ -38,6 +47,7 @@ class SaveNotice final : public Component {
   void OnCreate() override;
   void Update() override;
   void OnSaveTroubleChanged();
+  void OnPlayedElsewhere();
   void ShowNext();
   void Display(const Notice& notice);
 
@@ -45,6 +55,7 @@ class SaveNotice final : public Component {
   bool _showingNewsOfSaving = false;
   float _secondsLeft = 0;
   bool _showing = false;
+  bool _showingElsewhere = false;
 };
 
 /// The hidden banner, above everything else. `parent` must outlive the scenes.

@@ -1,6 +1,9 @@
 #include "app/save_notice.h"
 #include "app/stay_in_view.h"
+#include "engine/storage/persistence.h"
 #include "foundation/ui/game_button.h"
+#include "text/localization_manager.h"
+#include "views/buttons.h"
 
 namespace brinewick {
 namespace {
@@ -15,12 +18,19 @@ constexpr float kBadgeScale = 2;
 constexpr float kBadgeX = -kSize.x / 2 + 1.4F;
 constexpr float kTextLeft = kBadgeX + kBadge / 2 + 0.5F;
 constexpr float kTextRight = kSize.x / 2 - 0.5F;
+/// The button to play in this tab, at the banner's right end, and the words beside it.
+constexpr Vec2 kPlayHereSize{4.6F, 1.9F};
+constexpr float kPlayHereX = kSize.x / 2 - 0.35F - kPlayHereSize.x / 2;
+constexpr float kBesideButton = kPlayHereX - kPlayHereSize.x / 2 - 0.4F;
 
 }  // namespace
 
 void MakeSaveNotice(Node& parent) {
   parent.Instantiate("SaveNotice", [](Node& root) {
     root.Add<StayInView>();
+    Node& shade = AddSortedGroup(root, "Shade", {}, -1, SortingLayer::Service);
+    AddBackdrop(shade, "Dim", 0, palette::kInk.WithAlpha(0.55F));
+    shade.SetActive(false);
     Node& banner = AddSortedGroup(root, "Banner", {0, kHiddenY}, 0, SortingLayer::Service);
     banner.SetActive(false);
     AddPlate(banner, "Shade", {0.12F, -0.3F}, kSize, 0, palette::kInk.WithAlpha(0.15F));
@@ -29,6 +39,7 @@ void MakeSaveNotice(Node& parent) {
 
     auto& notice = root.Add<SaveNotice>();
     notice.banner = &banner;
+    notice.shade = &shade;
     notice.shownY = kShownY;
     notice.hiddenY = kHiddenY;
     // A pill keeps its round ends only up to the thickness it was drawn at, so a disc is drawn small and scaled.
@@ -40,6 +51,14 @@ void MakeSaveNotice(Node& parent) {
     notice.message =
         &AddLabel(banner, "Message", "", {(kTextLeft + kTextRight) / 2, 0}, {kTextRight - kTextLeft, kSize.y - 0.4F}, 2,
                   {.size = fonts::kSmall, .align = Align::Left});
+    Node& elsewhere = banner.AddChild("Elsewhere");
+    elsewhere.SetActive(false);
+    notice.elsewhere = &elsewhere;
+    notice.elsewhereMessage =
+        &AddLabel(elsewhere, "Message", "", {(kTextLeft + kBesideButton) / 2, 0},
+                  {kBesideButton - kTextLeft, kSize.y - 0.4F}, 2, {.size = fonts::kSmall, .align = Align::Left});
+    AddTextButton(elsewhere, "PlayHereBtn", ButtonFace::Green, UiText("Saving", "PlayHere"), {kPlayHereX, 0},
+                  kPlayHereSize, 3, Clicking([] { PlayHere(); }));
     // A tap anywhere on it puts it away.
     plate.GetNode().Add<GameButton>().OverrideCallback([&notice] { notice.Dismiss(); });
   });

@@ -51,7 +51,7 @@ void VillageAmbientSoundChanger::OnVillageModeChanged(VillageMode /*oldMode*/, V
 
 Routine VillageAmbientSoundChanger::ChangeToCurrentVillageModeAmbientSound() {
   co_await EndOfFrame();
-  if (const VillageScreen* screen = GameManager::Instance().GetMenuManagerRef()) {
+  if (const VillageScreen* screen = GameManager::Instance().Village()) {
     ChangeVillageAmbientSound(screen->CurVillageMode());
   }
 }

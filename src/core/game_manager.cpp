@@ -1,5 +1,7 @@
 #include "core/game_manager.h"
 
+#include <stdexcept>
+
 #include "core/event_timers.h"
 #include "core/game_analytics.h"
 #include "core/gorb_tools.h"
@@ -38,8 +40,14 @@ void AddToCurrency(int& amount, int toAdd, std::string_view name, Event<int, int
 
 std::unique_ptr<LocalizationManager> GameManager::localizationManager;
 
+GameManager& GameManager::Load() {
+  if (instance) throw std::logic_error("The game is already loaded");
+  instance = new GameManager;
+  return *instance;
+}
+
 GameManager& GameManager::Instance() {
-  if (!instance) instance = new GameManager;
+  if (!instance) throw std::logic_error("The game is not loaded yet");
   return *instance;
 }
 
@@ -63,7 +71,7 @@ GameManager::~GameManager() = default;
 // Nothing called from here may use Instance(), which is not set yet.
 void GameManager::Init() {
   const Action action(*this);
-  allowSave = !Host::Get().isEditor;
+  allowSave = !Host::Get().withoutSavesOrIntro;
   StartGameTime();
   Log::Info("Init GameManager");
   if (analytics) analytics->Initialize();
@@ -151,10 +159,5 @@ void GameManager::SetMenuManager(VillageScreen& managerRef) {
 }
 
 VillageScreen* GameManager::Village() const { return _menuManagerRef.Get(); }
-
-VillageScreen* GameManager::GetMenuManagerRef() const {
-  if (!Village()) Log::Warning("Reference to menu manager is null, should check nullable");
-  return Village();
-}
 
 }  // namespace brinewick

@@ -41,15 +41,18 @@ class GameManager : public Catalogue {
 
   // game_manager.cpp
 
-  /// Made and loaded on first use.
+  /// Makes the instance, loading the catalogue, the texts and the saved game from the `Host`. The program does it
+  /// once, before it builds any screen; a test, for each game of its own.
+  static GameManager& Load();
+  /// The instance that `Load` made; throws when there is none.
   static GameManager& Instance();
   static bool HasInstance();
-  /// Drops the instance with its timers, the catalogue and the texts; the next `Instance()` loads them again.
-  /// Call it after the `Engine` has gone and before the `Host` does.
+  /// Drops the instance with its timers, the catalogue and the texts, for the next `Load()`. Call it after the
+  /// `Engine` has gone and before the `Host` does.
   static void DestroyInstance();
   ~GameManager();
 
-  /// Set before the first `Instance()`; may stay null.
+  /// Set before `Load()`; may stay null.
   static inline IGameAnalytics* analytics = nullptr;
   static std::unique_ptr<LocalizationManager> localizationManager;
   static inline bool closingApp = false;
@@ -68,8 +71,8 @@ class GameManager : public Catalogue {
   void AddGems(int toAdd);
   /// Attaches the event pump to the screen's node and brings every countdown up to date.
   void SetMenuManager(VillageScreen& managerRef);
-  /// Null, with a warning, while the village is not shown.
-  VillageScreen* GetMenuManagerRef() const;
+  /// Null while the village is not shown.
+  VillageScreen* Village() const;
 
   // saving.cpp
 
@@ -259,8 +262,6 @@ class GameManager : public Catalogue {
   void LoadCommonVikingNames();
   void LogSightings() const;
   static void LogAnalyticsEvent(std::string_view name, std::string_view parameter, std::string_view value);
-  /// Null, without a word, while the village is not shown.
-  VillageScreen* Village() const;
 
   void WritePendingChanges();
   void NoteSaving(SaveTrouble trouble);

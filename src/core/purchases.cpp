@@ -17,6 +17,21 @@ bool CanAfford(int gems, int price) {
   return gems >= price;
 }
 
+/// A boat or a trap, bought while the village has a slot left for one and `pay` takes its gems. `add` puts it in under
+/// a new identity, which is given back; none when nothing was bought.
+template <class Pay, class Add>
+Guid BuyNewSlot(GameManager& game, int owned, const char* what, Pay pay, Add add) {
+  if (owned >= GorbTools::defMaxSystemSlots) {
+    Log::Warning("Cant add {}, inventory full.", what);
+    return {};
+  }
+  const GameManager::Action action(game);
+  if (!pay()) return {};
+  const Guid id = Guid::New();
+  add(id);
+  return id;
+}
+
 }  // namespace
 
 bool GameManager::TrySpendGems(int price, bool free) {
@@ -68,30 +83,22 @@ bool GameManager::TryBuyBoatSeat(Guid boatId, bool free) {
 }
 
 Guid GameManager::TryBuyNewBoatRef(bool free) {
-  if (gameData.boatInventory.Count() >= GorbTools::defMaxSystemSlots) {
-    Log::Warning("Cant add boat, inventory full.");
-    return {};
-  }
-  const Action action(*this);
-  if (!TrySpendGems(GorbTools::newBoatGemPrice, free)) return {};
-  const Guid id = Guid::New();
-  const auto boat = std::make_shared<Boat>(id, GetNewName());
-  gameData.boatInventory[id] = boat;
-  Log::Info("Created new boat with name: {}", boat->itemName);
-  return id;
+  return BuyNewSlot(
+      *this, gameData.boatInventory.Count(), "boat", [&] { return TrySpendGems(GorbTools::newBoatGemPrice, free); },
+      [this](Guid id) {
+        const auto boat = std::make_shared<Boat>(id, GetNewName());
+        gameData.boatInventory[id] = boat;
+        Log::Info("Created new boat with name: {}", boat->itemName);
+      });
 }
 
 Guid GameManager::TryBuyNewTrapRef(bool free) {
-  if (gameData.trapInventory.Count() >= GorbTools::defMaxSystemSlots) {
-    Log::Warning("Cant add trap, inventory full.");
-    return {};
-  }
-  const Action action(*this);
-  if (!TrySpendGems(GorbTools::newTrapGemPrice, free)) return {};
-  const Guid id = Guid::New();
-  gameData.trapInventory[id] = std::make_shared<Trap>(id);
-  Log::Info("Created new trap");
-  return id;
+  return BuyNewSlot(
+      *this, gameData.trapInventory.Count(), "trap", [&] { return TrySpendGems(GorbTools::newTrapGemPrice, free); },
+      [this](Guid id) {
+        gameData.trapInventory[id] = std::make_shared<Trap>(id);
+        Log::Info("Created new trap");
+      });
 }
 
 bool GameManager::TryBuySelectedCosmetics(const CosmeticSelection& selection, bool isPromo) {

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/services/analytics_service.h"
 #include "engine/storage/files.h"
+#include "engine/storage/persistence.h"
 #include "engine/storage/settings.h"
 #include "engine/text/utf8.h"
 
@@ -77,6 +78,9 @@ void GameManager::WritePendingChanges() {
   if (std::exchange(_stateUnsaved, false)) Log::Info("Data saved to disk.");
   _settingsUnsaved = false;
   NoteSaving(SaveTrouble::None);
+  // A village past its first day is worth more than the room it takes, and a browser short of room may throw away what
+  // it has not promised to keep.
+  if (TutorialMark::Read() == TutorialMark::kFinished) AskToKeepStorage();
 }
 
 // Where storage keeps a write only after it has been made, as a browser does, a refusal comes after the save that it
@@ -105,7 +109,7 @@ void GameManager::LoadGameFile(bool forceNew) {
   const Action action(*this);
   if (forceNew) {
     ResetData();
-  } else if (TutorialMark::Read() == TutorialMark::kUnderWay && !Host::Get().isEditor) {
+  } else if (TutorialMark::Read() == TutorialMark::kUnderWay && !Host::Get().withoutSavesOrIntro) {
     Log::Info(
         "Player quit at mid-tuto last time, will reset its data, should update the village view to reflect the "
         "changes");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/named_enum.h"
+#include "text/food_families.h"
 
 namespace brinewick {
 
@@ -47,5 +48,11 @@ constexpr SKU operator+(SKU code, int steps) { return static_cast<SKU>(static_ca
 
 /// How many codes lie from `first` to `code`.
 constexpr int operator-(SKU code, SKU first) { return static_cast<int>(code) - static_cast<int>(first); }
+
+static_assert(SKU::Trash_14 - SKU::Trash_0 + 1 == kFoodsInFamily &&
+                  SKU::Green_14 - SKU::Green_0 + 1 == kFoodsInFamily &&
+                  SKU::Meat_14 - SKU::Meat_0 + 1 == kFoodsInFamily &&
+                  SKU::Seafood_14 - SKU::Seafood_0 + 1 == kFoodsInFamily,
+              "Each family of food has a code for each of its foods");
 
 }  // namespace brinewick

@@ -23,7 +23,7 @@ void GameManager::TryPaySorcerer(SystemSlot& slot, bool forFree) {
   if (left <= 0) return Log::Error("remaining time to complete event has negative value: {}", left);
   // Past half of the wait the sorcerer works only for an ad, whoever pays.
   if (left <= slot.remainingSecsToOfferAd) {
-    if (VillageScreen* village = GetMenuManagerRef()) village->OfferFinishEarlyAd(slot.UniqueID);
+    if (VillageScreen* village = Village()) village->OfferFinishEarlyAd(slot.UniqueID);
     return;
   }
   const int price = forFree ? 0 : GorbTools::SecsToGems(left, slot.systemType);

@@ -79,7 +79,8 @@ class Host {
   Random random;
   /// Apart from `random`, and mixed with the time, so that a restart with the same seed repeats no identity.
   Random guidSource;
-  bool isEditor = false;
+  /// For tests: the game writes no save and the village plays no intro.
+  bool withoutSavesOrIntro = false;
   bool isDebugBuild = kIsDebugBuild;
   bool isNetworkReachable = true;
   int targetFrameRate = 60;

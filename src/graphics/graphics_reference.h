@@ -8,6 +8,7 @@
 #include "engine/render/line_renderer.h"
 #include "graphics/gorb_parts.h"
 #include "graphics/interface_sprites.h"
+#include "text/food_families.h"
 
 namespace brinewick {
 
@@ -92,7 +93,7 @@ class GraphicsReference : public InterfaceSprites, public GorbParts {
   Sprites<9> _boatTails, _boatMids, _boatFronts, _boatOrnaments;
   Sprites<3> _verticalMasts, _horizontalMasts;
   Sprites<16> _sails;
-  std::array<Sprites<15>, 4> _foods;
+  std::array<Sprites<kFoodsInFamily>, 4> _foods;
   Sprites<4> _foodIcons, _foodTabsOn, _foodTabsOff;
   Sprites<6> _cosmeticIcons;
   Sprites<21> _hats;

@@ -37,7 +37,7 @@ void GorbPanelHandler::OnDestroy() {
 }
 
 bool GorbPanelHandler::IsVillageListening() const {
-  return !GameManager::closingApp && !_changingScene && Game().GetMenuManagerRef();
+  return !GameManager::closingApp && !_changingScene && Game().Village();
 }
 
 void GorbPanelHandler::OnEnable() {

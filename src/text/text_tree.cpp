@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "text/food_families.h"
+
 namespace brinewick {
 namespace {
 
@@ -29,7 +31,9 @@ constexpr Section kSections[] = {
      "ConfirmPanelTitle BuyBtn SellBtn InstructionEquip InstructionView ClaimBtn ManageBtn FeedBtn TabsMoreBtn "
      "DuplicateBtn CurrencyGold CurrencyGem ConfirmPanelBtn TimeUnitSeconds TimeUnitMinutes TimeUnitHours"},
     {"Ads", "ErrorPanelTitle ErrorAdNetwork ErrorNetwork"},
-    {"Saving", "DiskFull CannotWrite SavingAgain VillageSetAside SettingsSetAside FileKept LastGoodSave"},
+    {"Saving",
+     "DiskFull CannotWrite SavingAgain VillageSetAside SettingsSetAside FileKept LastGoodSave PlayedElsewhere PlayHere "
+     "NewerSave StorageRemade"},
     {"Village", "MarketBtn HouseBtn FoodBtn QuestsBtn PlayBtn"},
     {"Village Traps", "HireBtn BuyCageBtn CageHiringTxt BuyCageConfirmPanelInstruction"},
     {"Village Docks", "RaidBtn BuyBoatBtn EditBtn BuyBoatConfirmPanelInstruction"},
@@ -101,7 +105,6 @@ constexpr std::string_view kRaces =
     "Chinchilla_I RedPanda_I Dog_I Dog_II Koala_I Panda_I Wolf_I Stripel_III Fox_I Bear_I Otter_I Cat_I Otter_II "
     "Cat_II Raven_I BigCat_I";
 constexpr std::string_view kFoodFamilies = "Trash Green Meat Seafood";
-constexpr int kFoodsInFamily = 15;
 
 template <class Visit>
 void ForEachWord(std::string_view words, Visit visit) {

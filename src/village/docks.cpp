@@ -23,15 +23,10 @@ bool IsIn(const BoatSlotHandler& slot, SystemState state) { return slot.curBoat 
 }  // namespace
 
 void MenuManager::BuildBoatSlots() {
-  const auto addSlot = [this](BoatPtr boat) {
-    const int number = static_cast<int>(BoatSlots.size());
-    BoatSlotHandler& slot = MakeBoatSlot(*View(VillageMode::Docks).front, number, *this);
-    Place(slot, {kBoatSlotX, boatSlotPosY + boatSlotYDif * static_cast<float>(number)});
-    slot.SetSlot(number, std::move(boat));
-    BoatSlots.push_back(&slot);
-  };
-  for (const auto& [id, boat] : GameManager::Instance().gameData.boatInventory) addSlot(boat);
-  while (BoatSlots.size() < kMinBoatSlots) addSlot(nullptr);
+  BuildSlots(BoatSlots, GameManager::Instance().gameData.boatInventory, kMinBoatSlots, {kBoatSlotX, boatSlotPosY},
+             {0, boatSlotYDif}, [this](int number) -> BoatSlotHandler& {
+               return MakeBoatSlot(*View(VillageMode::Docks).front, number, *this);
+             });
 }
 
 BoatSlotHandler* MenuManager::FindBoatSlot(Guid boat) const {

@@ -42,7 +42,7 @@ void MenuManager::Start() {
   UpdateGemsTxt();
   ConstructVillageCarouselDots();
 
-  if (ShownIntroVillageView || Host::Get().isEditor) {
+  if (ShownIntroVillageView || Host::Get().withoutSavesOrIntro) {
     CheckIfPlayerCompletedTheTutorial();
   } else {
     StartVillageIntro();

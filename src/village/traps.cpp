@@ -16,15 +16,10 @@ constexpr std::size_t kMinTrapSlots = 3;
 }  // namespace
 
 void MenuManager::BuildTrapSlots() {
-  const auto addSlot = [this](TrapPtr trap) {
-    const int number = static_cast<int>(TrapSlots.size());
-    TrapSlotHandler& slot = MakeTrapSlot(*View(VillageMode::trapper).front, number, *this);
-    Place(slot, {trapSlotPosX + trapSlotXDif * static_cast<float>(number), kTrapSlotY});
-    slot.SetSlot(number, std::move(trap));
-    TrapSlots.push_back(&slot);
-  };
-  for (const auto& [id, trap] : GameManager::Instance().gameData.trapInventory) addSlot(trap);
-  while (TrapSlots.size() < kMinTrapSlots) addSlot(nullptr);
+  BuildSlots(TrapSlots, GameManager::Instance().gameData.trapInventory, kMinTrapSlots, {trapSlotPosX, kTrapSlotY},
+             {trapSlotXDif, 0}, [this](int number) -> TrapSlotHandler& {
+               return MakeTrapSlot(*View(VillageMode::trapper).front, number, *this);
+             });
 }
 
 TrapSlotHandler* MenuManager::FindTrapSlot(Guid trap) const {

@@ -21,7 +21,7 @@ class AnalyticsTest : public AdTest {
 
 TEST_F(AnalyticsTest, OnceTheGameHasStartedErrorsBecomeCrashReportsWithTheirText) {
   Log::Error("Too early");
-  GameManager::Instance();
+  GameManager::Load();
   ASSERT_TRUE(analytics.IsInit());
   analytics.Initialize();
   EXPECT_THAT(log.Take(LogType::Warning), testing::Contains(testing::HasSubstr("already")));

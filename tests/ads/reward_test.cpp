@@ -26,6 +26,7 @@ struct NotingHandler : IAdRewardHandler {
 TEST_F(RewardTest, ACurrencyGetsTheWholePartOfASoundAmountUncappedButWithinAnInt) {
   const std::pair<double, int> cases[] = {
       {2.9, 12}, {-5, 10}, {NAN, 10}, {INFINITY, 10}, {2'000'000, 2'000'010}, {1e300, std::numeric_limits<int>::max()}};
+  GameManager::Load();
   for (const auto& [amount, gems] : cases) {
     GameManager::Instance().gameData.gems = 10;
     EXPECT_TRUE(GemsAdRewardHandler().HandleReward("Gems", amount));
@@ -35,11 +36,11 @@ TEST_F(RewardTest, ACurrencyGetsTheWholePartOfASoundAmountUncappedButWithinAnInt
 }
 
 TEST_F(RewardTest, TheGameOverBonusIsAddedToTheSavedGold) {
-  const int gold = GameManager::Instance().gameData.gold;
+  const int gold = GameManager::Load().gameData.gold;
   CurrencyPersistentData purse;
   EXPECT_TRUE(GameOverBonusAdRewardHandlerAsset(purse, 15, true).HandleReward("X Multiplier", 2));
   GameManager::DestroyInstance();
-  EXPECT_EQ(GameManager::Instance().gameData.gold, gold + 15);
+  EXPECT_EQ(GameManager::Load().gameData.gold, gold + 15);
 }
 
 TEST_F(RewardTest, FixedHandlersAreAskedFirstAndTheFirstTakerPays) {

@@ -39,7 +39,7 @@ int KillCount() {
 Guid PrepareRichVillage(const fs::path& directory) {
   Host host({.dataDirectory = directory, .seed = 1});
   host.settings.SetInt("TutoState", 2);
-  GameManager& game = GameManager::Instance();
+  GameManager& game = GameManager::Load();
   game.AddGems(50'000);
   game.AddGold(500'000);
   const Guid boat = game.gameData.boatInventory.begin()->first;
@@ -330,7 +330,7 @@ std::vector<int> RewardsHeld(const GameData& data) {
 /// Makes today's daily reward claimable again, as the next day would, through the game's own save.
 void MakeTheDailyRewardDue(const fs::path& directory) {
   const Host host({.dataDirectory = directory, .seed = 3});
-  GameManager::Instance().DebugResetDailies();
+  GameManager::Load().DebugResetDailies();
   GameManager::DestroyInstance();
 }
 
@@ -350,7 +350,7 @@ Loaded CheckWhatWasLeft(const fs::path& directory, Guid firstBoat) {
   LogRecorder log;
   {
     const Host host({.dataDirectory = copy.Path(), .seed = 2});
-    const GameData& data = GameManager::Instance().gameData;
+    const GameData& data = GameManager::Load().gameData;
     EXPECT_TRUE(data.boatInventory.contains(firstBoat)) << "The village is not the one that was played.";
     EXPECT_THAT(BrokenInvariants(data), testing::IsEmpty());
     loaded.raids = data.raidsCompleted;

@@ -11,6 +11,7 @@ namespace {
 class BackgroundTest : public MixTest {
  protected:
   BackgroundTest() {
+    GameManager::Load();
     Load(kLow.clip, kHigh.clip);
     RunSeconds(1.25f);
   }

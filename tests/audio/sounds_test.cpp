@@ -42,6 +42,7 @@ TEST_F(SoundsTest, TheClipsThatAreNamedAreTheClipsThatAreBaked) {
 }
 
 TEST_F(SoundsTest, TheVillageHandsOverToTheContestAndItsAmbienceEnds) {
+  GameManager::Load();
   engine->AddScene("Village", AddVillageAudio);
   engine->AddScene("Contest", AddContestMusic);
   engine->LoadScene("Village");

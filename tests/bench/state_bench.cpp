@@ -36,7 +36,7 @@ void FillBoatsAndTraps(GameManager& game) {
 struct FullestVillage {
   FullestVillage() {
     Log::PrintFrom(LogType::Error);
-    GameManager& game = GameManager::Instance();
+    GameManager& game = GameManager::Load();
     const GameManager::Action action(game);
     game.AddGold(GorbTools::maxCurrencyVal);
     game.DebugAddAllGorbsToSightedList();
@@ -57,7 +57,7 @@ void StartUpTheState(benchmark::State& state) {
   const FullestVillage village;
   for ([[maybe_unused]] auto run : state) {
     GameManager::DestroyInstance();
-    GameManager::Instance();
+    GameManager::Load();
   }
 }
 BENCHMARK(StartUpTheState)->Unit(benchmark::kMillisecond);

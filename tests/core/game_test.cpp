@@ -4,6 +4,7 @@ namespace brinewick {
 
 GameTest::GameTest() {
   GameManager::analytics = &analytics;
+  GameManager::Load();
   OpenVillage();
 }
 
@@ -56,6 +57,7 @@ void GameTest::Restart() {
   CloseVillage();
   GameManager::DestroyInstance();
   host->settings = Settings(directory.Path() / "settings.json");
+  GameManager::Load();
   OpenVillage();
 }
 

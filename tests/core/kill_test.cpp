@@ -19,7 +19,7 @@ struct Launch {
   ~Launch() { GameManager::DestroyInstance(); }
 
   Host host;
-  GameManager& game = GameManager::Instance();
+  GameManager& game = GameManager::Load();
 };
 
 /// Tells the parent through `ready` when play begins.

@@ -279,7 +279,7 @@ TEST_F(SavingTest, AGorbAwayOnATrapIsNeitherSightedNorReplaced) {
 }
 
 TEST_F(SavingTest, InsideTheEditorOnlyTheResetWrites) {
-  host->isEditor = true;
+  host->withoutSavesOrIntro = true;
   Restart();
   const std::string path = Game().gameFilePath;
   Game().AddGold(40);

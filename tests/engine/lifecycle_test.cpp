@@ -66,6 +66,22 @@ TEST_F(LifecycleTest, AHiddenTemplateIsCreatedWhenItIsFirstShown) {
   EXPECT_THAT(Take(), ElementsAre("a create", "a enable", "a disable", "a enable"));
 }
 
+TEST_F(LifecycleTest, AComponentStartsOnceAtTheFirstStepThatFindsItAwake) {
+  Witness& witness = Scene().AddChild("a").Add<Witness>(calls);
+  witness.SetEnabled(false);
+  RunFrames();
+  EXPECT_THAT(Take(), ElementsAre("a create", "a enable", "a disable"));
+
+  for (const bool enabled : {true, false, true}) witness.SetEnabled(enabled);
+  RunFrames(2);
+  EXPECT_THAT(Take(),
+              ElementsAre("a enable", "a disable", "a enable", "a start", "a update", "a late", "a update", "a late"));
+  witness.SetEnabled(false);
+  witness.SetEnabled(true);
+  RunFrames();
+  EXPECT_THAT(Take(), ElementsAre("a disable", "a enable", "a update", "a late"));
+}
+
 TEST_F(LifecycleTest, HandlesSubscriptionsTweensAndCallsEndWithTheirOwner) {
   Node& parent = Scene().AddChild("parent");
   auto& owner = parent.AddChild("child").Add<Component>();

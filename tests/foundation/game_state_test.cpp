@@ -11,11 +11,13 @@ namespace {
 
 class GameStateTest : public EngineTest {
  protected:
+  GameStateTest() { GameManager::Load(); }
   ~GameStateTest() override { GameManager::DestroyInstance(); }
 
+  /// The game on disk, loaded again.
   static const GameData& Saved() {
     GameManager::DestroyInstance();
-    return GameManager::Instance().gameData;
+    return GameManager::Load().gameData;
   }
 };
 

@@ -20,8 +20,9 @@ inline GameManager& FuzzedGame() {
                  .seed = 1,
                  .manualTime = UtcTime(std::chrono::years(56))});
   }();
-  host.isEditor = true;
-  return GameManager::Instance();
+  host.withoutSavesOrIntro = true;
+  // Loaded again after a fuzzer dropped it.
+  return GameManager::HasInstance() ? GameManager::Instance() : GameManager::Load();
 }
 
 /// Whatever was accepted has to be good enough to play with.

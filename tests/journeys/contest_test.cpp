@@ -26,11 +26,30 @@ class Contest : public Journey {
     }
     throw std::runtime_error("No score is shown.");
   }
-  /// Taps blindly, a little later in each round, and gives the number of hits.
+  /// Whether the moving selector lies well inside the zone that pays a point, for a hit, or well clear of every zone:
+  /// far enough that a frame's move cannot change which.
+  bool Aimed(bool hit) const {
+    const Json& meter = Look().at("meter");
+    if (meter.is_null() || !meter.at("moving")) return false;
+    const float power = meter.at("power");
+    const float reach = meter.at("width").get<float>() / 2 + kFrameMove;
+    const Json& points = meter.at("zones").at(0);
+    const float from = points.at(0), to = points.at(1);
+    return hit ? from + reach <= power && power <= to - reach : power + reach <= from || to <= power - reach;
+  }
+  /// Waits a frame at a time for the selector to come where it should, and taps.
+  void DrinkAt(bool hit) {
+    for (int frame = 0; frame < 20 * 60 && !Aimed(hit); ++frame) Wait(1.0F / 60);
+    ASSERT_TRUE(Aimed(hit)) << "The selector never came " << (hit ? "into" : "clear of") << " the zones";
+    Tap({0, -5});
+  }
+  /// Taps as the selector crosses the zone that pays, then as it is clear of them, and so on. Gives the score.
   int Drink(int taps) {
-    for (int tap = 0; tap < taps; ++tap) Tap({0, -5}, 3.1F + 0.13F * static_cast<float>(tap % 7));
+    for (int tap = 0; tap < taps; ++tap) DrinkAt(tap % 2 == 0);
     return Score();
   }
+  /// More than the selector moves in a frame, at its fastest.
+  static constexpr float kFrameMove = 0.03F;
   void WaitForGameOver() {
     for (int second = 0; second < 130 && !CanPress("PlayAgainBtn"); second += 5) Wait(5);
     ASSERT_TRUE(CanPress("PlayAgainBtn"));
@@ -44,8 +63,7 @@ TEST_F(Contest, AnEveningAtTheTableIsKeptAndTheRaidWaits) {
   SitDown();
   Wait(4.5F);
   const int score = Drink(7);
-  ASSERT_GT(score, 0);
-  ASSERT_LT(score, 7);
+  ASSERT_EQ(score, 4) << "Each tap on the zone is a drink, and none of those beside it";
 
   Press("PauseBtn");
   Wait(150);
@@ -86,7 +104,7 @@ TEST_F(Contest, WithoutAVideoTheBonusStaysSingle) {
   Start();
   SitDown();
   Wait(4.5F);
-  ASSERT_GT(Drink(7), 0);
+  ASSERT_EQ(Drink(7), 4);
   WaitForGameOver();
   Press("DuplicateBtn");
   EXPECT_EQ(Popup(), "AdUnavailable");
@@ -100,7 +118,7 @@ TEST_F(Contest, NoVideoIsOfferedToDoubleABonusOfNothing) {
   EXPECT_FALSE(Look().at("ad"));
   Press("PlayAgainBtn", 6);
   Wait(4.5F);
-  ASSERT_GT(Drink(7), 0);
+  ASSERT_EQ(Drink(7), 4);
   WaitForGameOver();
   Press("DuplicateBtn");
   EXPECT_TRUE(Look().at("ad"));

@@ -67,7 +67,7 @@ TEST_F(FullStorage, LeftOverLootCanWaitAndThenBeSold) {
   ClaimIntoAFullStoreroom(0);
   Press("DismissBtn");
   EXPECT_EQ(Panel(), "ClaimLoot");
-  EXPECT_TRUE(Shows("7")) << "The claim shows what is still aboard.";
+  EXPECT_EQ(TextAt("LootSlot0/TopStackBg/TopStackTxt"), "7") << "The claim shows what is still aboard.";
   Press("CLAIM");
   Press("BuySlotBtn");
   EXPECT_EQ(Panel(), "IAPShop");

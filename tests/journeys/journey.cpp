@@ -24,7 +24,7 @@ void Journey::Prepare(const std::function<void(GameManager&)>& change) {
   for (const auto& [key, value] : std::exchange(settings, {})) host.settings.SetInt(key, value);
   {
     const Engine engine;
-    change(GameManager::Instance());
+    change(GameManager::Load());
     GameManager::Instance().SaveGameFile(true);
   }
   GameManager::DestroyInstance();
@@ -136,6 +136,16 @@ bool Journey::Shows(const std::string& words) const {
   return std::ranges::any_of(_screen.at("texts"), [&](const Json& shown) {
     return shown.at("text").get<std::string>().find(words) != std::string::npos;
   });
+}
+
+std::string Journey::TextAt(const std::string& path) const {
+  std::vector<std::string> found;
+  for (const Json& shown : _screen.at("texts")) {
+    const std::string& at = shown.at("path").get_ref<const std::string&>();
+    if (at == path || at.ends_with("/" + path)) found.push_back(shown.at("text"));
+  }
+  if (found.size() != 1) throw std::runtime_error(fmt::format("{} texts are at {}.", found.size(), path));
+  return found.front();
 }
 
 std::vector<Journey::Json> Journey::Buttons(const std::string& name) const {

@@ -63,6 +63,8 @@ class Journey : public testing::Test {
   std::string Popup() const { return _screen.at("popup"); }
   /// Whether some text on screen contains this.
   bool Shows(const std::string& words) const;
+  /// The text of the one text on screen whose node path ends so. Fails the test when there is none or several.
+  std::string TextAt(const std::string& path) const;
   /// The reachable buttons that `Press` would take the name for.
   std::vector<Json> Buttons(const std::string& name) const;
   bool CanPress(const std::string& name) const { return Buttons(name).size() == 1; }

@@ -22,7 +22,7 @@ TEST_F(Stores, FoodIsSoldByTheUnit) {
   EXPECT_FALSE(CanPress("SellBtn"));
   PickSlot(0);
   EXPECT_TRUE(Shows("In store: 12"));
-  EXPECT_TRUE(Shows("24")) << "What the whole stack is worth.";
+  EXPECT_EQ(TextAt("RecipeSlot3/Txt"), "24") << "What the whole stack is worth.";
   Press("SellBtn");
   PressTimes("AddBtn", 3);
   Press("ConfirmBtn");

@@ -84,8 +84,8 @@ TEST_F(Trapping, WhatIsMissingIsNamedAndNothingIsSpent) {
   OpenTrapper(7, {{SKU::Trash_0, 3}});
   Press("MANAGE");
   ASSERT_EQ(Popup(), "TrapRecipeIncomplete");
-  EXPECT_TRUE(Shows("28"));
-  EXPECT_TRUE(Shows("13"));
+  EXPECT_EQ(TextAt("Popup/Slots/Slot0/BarTxt"), "28");
+  EXPECT_EQ(TextAt("Popup/Slots/Slot1/BarTxt"), "13");
   Press("ConfirmBtn");
   EXPECT_EQ(Panel(), "GorbTrapper");
   Press("PanelButton");
@@ -102,7 +102,7 @@ TEST_F(Trapping, HiringWithTheBaitButNotTheGoldNamesTheGold) {
   Press("ConfirmBtn");
   Press("PanelButton");
   EXPECT_EQ(Popup(), "TrapRecipeIncomplete");
-  EXPECT_TRUE(Shows("13"));
+  EXPECT_EQ(TextAt("Popup/Slots/Slot0/BarTxt"), "13");
 }
 
 }  // namespace

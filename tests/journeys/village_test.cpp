@@ -3,6 +3,8 @@
 namespace brinewick {
 namespace {
 
+using testing::StartsWith;
+
 constexpr Vec2 kNormalChest{-4, -0.6f}, kPremiumChest{4, -0.6f};
 
 class VillageJourney : public Journey {
@@ -72,11 +74,12 @@ TEST_F(VillageJourney, CountdownsCatchUpWhenTheMachineHasSlept) {
   Press("AdReadyBtn");
   WatchAd();
   SendRaid();
-  ASSERT_TRUE(Shows("05:00") && Shows("59:"));
+  ASSERT_EQ(TextAt("BoatSlot0/RaidBtn/Caption"), "05:00");
+  ASSERT_THAT(TextAt("AdReady/CountdownBar/Countdown"), StartsWith("59:"));
   Skip(130);
   Wait(1.5f);
-  EXPECT_TRUE(Shows("2:4"));
-  EXPECT_TRUE(Shows("57:"));
+  EXPECT_THAT(TextAt("BoatSlot0/RaidBtn/Caption"), StartsWith("02:4"));
+  EXPECT_THAT(TextAt("AdReady/CountdownBar/Countdown"), StartsWith("57:"));
 }
 
 TEST_F(VillageJourney, GemsBuyABoatAndATrapAndTheirLackLeadsToTheShop) {
@@ -153,7 +156,7 @@ TEST_F(VillageJourney, ARaidThatEndsWhileTheGameIsClosedLeavesANotification) {
   Start();
   SendRaid();
   Restart(60);
-  EXPECT_TRUE(Shows("03:"));
+  EXPECT_THAT(TextAt("BoatSlot0/RaidBtn/Caption"), StartsWith("03:"));
   EXPECT_FALSE(CanPress("Notification0Btn"));
 
   Restart(kHour);

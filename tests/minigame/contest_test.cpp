@@ -29,7 +29,7 @@ class ContestTest : public EngineTest {
 
   void SetUp() override {
     // The game brings the texts and the catalogue.
-    GameManager::Instance();
+    GameManager::Load();
     engine->AddScene("contest", BuildContestScene);
     engine->LoadScene("contest");
     RunFrames();
@@ -82,7 +82,10 @@ class ContestTest : public EngineTest {
     }
     throw std::runtime_error("No such menu.");
   }
-  static GameData& Saved() { return GameManager::Instance().gameData; }
+  /// The game as it is, or as it was saved once it has been dropped.
+  static GameData& Saved() {
+    return (GameManager::HasInstance() ? GameManager::Instance() : GameManager::Load()).gameData;
+  }
 
   DrinkingContestGame* game = nullptr;
 };

@@ -46,7 +46,7 @@ class QuietPanelTest : public EngineTest {
     GameManager::DestroyInstance();
   }
 
-  GameManager& game = GameManager::Instance();
+  GameManager& game = GameManager::Load();
   QuietVillage village;
   GorbPanelHandler& panel = MakeGorbPanel(Scene(), village);
 };

@@ -21,7 +21,7 @@ class StoriesTest : public EngineTest {
     GameManager::DestroyInstance();
   }
 
-  GameManager& game = GameManager::Instance();
+  GameManager& game = GameManager::Load();
   QuietVillage village;
   GorbPanelHandler& panel = MakeGorbPanel(Scene(), village);
 };

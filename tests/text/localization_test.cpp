@@ -30,7 +30,7 @@ int CountTexts(const TextNode& node, const nlohmann::json& json, const std::stri
 }
 
 TEST_F(LocalizationTest, EnglishFillsTheWholeTreeAndNothingElse) {
-  EXPECT_EQ(CountTexts(MakeTextKeyTree(), nlohmann::json::parse(*host->ReadContent("text/EnglishLang.json")), ""), 526);
+  EXPECT_EQ(CountTexts(MakeTextKeyTree(), nlohmann::json::parse(*host->ReadContent("text/EnglishLang.json")), ""), 530);
 
   texts.LoadLocalizationFile("EnglishLang");
   EXPECT_EQ(UiText("House", "Inactive", "DressMode", "SkinSlotHead"), "Head");

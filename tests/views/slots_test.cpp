@@ -173,8 +173,15 @@ TEST_F(ViewsTest, AStackBarShowsTheCountItIsGivenAndReportsTheFingerAlongIt) {
 
   for (const float x : {-40.F, left, 1.F, 2 - left, 40.F}) bar.OnSliderDrag({x, 7});
   EXPECT_THAT(reported, Pointwise(FloatNear(1e-4F), {0.F, 0.F, 0.5F, 1.F, 1.F}));
-  // Given no action for its buttons, the bar ignores them.
+
+  // The step buttons say which way they were pressed; given no action for them, the bar ignores them.
+  std::vector<bool> steps;
+  bar.EnableStackBar(nullptr, [&steps](bool plus) { steps.push_back(plus); });
   bar.OnStepPressed(true);
+  bar.OnStepPressed(false);
+  bar.EnableStackBar(nullptr, nullptr);
+  bar.OnStepPressed(true);
+  EXPECT_EQ(steps, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ViewsTest, EveryPanelTitleFitsItsBanner) {

@@ -55,7 +55,7 @@ class ViewsTest : public EngineTest {
     Tap(widget.GetNode().WorldPosition().XY());
   }
 
-  GameManager& game = GameManager::Instance();
+  GameManager& game = GameManager::Load();
   GameData& data = game.gameData;
   RecordingPanel& panel = Scene().AddChild("Panel").Add<RecordingPanel>();
 };

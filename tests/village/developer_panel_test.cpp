@@ -14,7 +14,8 @@ namespace {
 class DeveloperPanelTest : public EngineTest {
  protected:
   DeveloperPanelTest() {
-    Host::Get().isEditor = true;
+    Host::Get().withoutSavesOrIntro = true;
+    GameManager::Load();
     engine->AddScene("village", [](Node& root) { BuildVillageScene(root, nullptr); });
   }
   ~DeveloperPanelTest() override {

@@ -34,7 +34,7 @@ class MapTest : public EngineTest {
     return static_cast<int>(std::ranges::count_if(map.GetNode().GetAllInChildren<MapNodeHandler>(), shown));
   }
 
-  GameManager& game = GameManager::Instance();
+  GameManager& game = GameManager::Load();
   testing::NiceMock<MockHost> village;
   MapPanelHandler& map = MakeMapPanel(Scene(), village);
 };

@@ -61,7 +61,7 @@ class VillageScreenTest : public EngineTest {
     return slots;
   }
 
-  GameManager& game = GameManager::Instance();
+  GameManager& game = GameManager::Load();
   MenuManager* village = nullptr;
 };
 

@@ -99,10 +99,11 @@ test('a reload keeps the village, and the back gesture stays in the game', {time
 test('a browser killed just after a save finds it when it starts again', {timeout: 5 * kMinutes}, () =>
   withSite(async (session) => {
     let game = await Game.open(await session.browser.open(), session.server.address);
+    const copies = await game.storedCopies();
     await sendARaid(game);
     const sent = boat(await game.state());
-    // Storage is written a moment after the save, as the page is left to run.
-    await game.page.waitForTimeout(1500);
+    // The browser takes its copy of the folder a moment after the save.
+    assert.ok((await game.storedCopies()) > copies, 'the save was kept');
     await session.browser.kill();
 
     session.browser = await Browser.start(session.browser.profile);
@@ -151,8 +152,8 @@ test('the drinking contest is played by touch', {timeout: 8 * kMinutes}, () =>
     await game.tap('ContestMenu/Panel/PlayBtn', 2.5);
     assert.equal((await game.screen()).scene, 'contest');
     await game.wait(4.5);
-    // Taps a frame apart in phase from the marker's round, so that some land on a prize however the frames fall.
-    for (let drink = 0; drink < 12; ++drink) await game.tapUnits(0, -5, 3.1 + 0.17 * drink);
+    // As the selector crosses the zone that pays, then as it is clear of every zone, and so on.
+    for (let drink = 0; drink < 6; ++drink) await game.drinkAt(drink % 2 === 0);
 
     for (let second = 0; second < 130 && !(await game.canSee('PlayAgainBtn')); second += 5) await game.wait(5);
     assert.ok(await game.canSee('PlayAgainBtn'), 'the contest ends');
@@ -162,7 +163,7 @@ test('the drinking contest is played by touch', {timeout: 8 * kMinutes}, () =>
     assert.equal(seen.view, 'Minigames');
     const state = await game.state();
     assert.equal(state.drinkingContestPlayCount, 1);
-    assert.ok(state.drinkingContestHighScore > 0, 'some of the taps were drinks');
+    assert.equal(state.drinkingContestHighScore, 3, 'each tap on the zone was a drink, and none beside it');
   }));
 
 test('after a first visit the game starts with no network', {timeout: 5 * kMinutes}, () =>

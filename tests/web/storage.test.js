@@ -8,6 +8,7 @@ const {test} = require('node:test');
 const {Browser} = require('./support/browser');
 const {Game, boat, sendARaid} = require('./support/game');
 const {shotFolder, withSite} = require('./support/site');
+const {storedFiles, storedVillage} = require('./support/storage');
 
 const kMinutes = 60 * 1000;
 const kDiskFull = 'The disk is full, so your village cannot be saved. Make some room and it will save again as you play.';
@@ -15,47 +16,24 @@ const kSavingAgain = 'All is well: your village is being saved again.';
 // What the game logs when a save is not kept.
 const kSavingErrors = [/^Could not write .*No space left on device/, /^Failed to save the game data\.$/];
 
-/// Each path that the browser holds for the game, with its time and a digest of its bytes, read from IndexedDB itself.
-function storedFiles(page) {
-  return page.evaluate(
-    () =>
-      new Promise((resolve, reject) => {
-        const request = indexedDB.open('/home/web_user/.local/share/brinewick');
-        request.onerror = () => reject(request.error);
-        request.onsuccess = () => {
-          const found = {};
-          let cursor;
-          try {
-            cursor = request.result.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
-          } catch (error) {
-            return reject(error);
-          }
-          cursor.onerror = () => reject(cursor.error);
-          cursor.onsuccess = () => {
-            const at = cursor.result;
-            if (!at) {
-              request.result.close();
-              return resolve(found);
-            }
-            let digest = 2166136261;
-            for (const byte of at.value.contents || []) digest = Math.imul(digest ^ byte, 16777619) >>> 0;
-            found[at.key] = `${at.value.timestamp.getTime()} ${at.value.contents?.length ?? 'folder'} ${digest}`;
-            at.continue();
-          };
-        };
-      }),
-  );
-}
-
-/// Until the browser holds the village and has stopped changing it.
-async function storedVillage(game) {
-  let last = null;
-  return game.waitFor(async () => {
-    const files = await storedFiles(game.page);
-    const settled = JSON.stringify(files) === JSON.stringify(last) && Object.keys(files).some((file) => file.endsWith('/GorbFile.dat'));
-    last = files;
-    return settled && files;
-  }, 'the village in storage');
+/// Looks for those words on screen until `seen` is asked, and tells whether they were there at some point.
+function watchFor(game, words) {
+  let found = false;
+  let watching = true;
+  const looking = (async () => {
+    while (watching && !found) {
+      found = (await game.screen()).texts.some((text) => text.text === words);
+      await game.page.waitForTimeout(200);
+    }
+  })();
+  return {
+    seen: async () => {
+      await game.waitFor(async () => found, `the banner "${words}"`, 10).catch(() => {});
+      watching = false;
+      await looking;
+      return found;
+    },
+  };
 }
 
 async function bannerSays(game, words) {
@@ -76,8 +54,10 @@ test('a full quota shows the full disk\'s banner, the game plays on, and the las
     const origin = new URL(session.server.address).origin;
     await tab.cdp.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: 1000});
     game = await Game.open(tab, session.server.address, {allowedErrors: kSavingErrors});
+    // The first refused copy may come with any save of the raid's, and the banner stays its few seconds from then.
+    const banner = watchFor(game, kDiskFull);
     await sendARaid(game);
-    await bannerSays(game, kDiskFull);
+    assert.ok(await banner.seen(), 'the full disk\'s banner is shown');
     await tab.page.screenshot({path: path.join(shotFolder(), 'storage-quota-full.png')});
     const docks = (await game.screen()).view;
     await game.swipe([5, 13], [-7, 13]);
@@ -122,3 +102,61 @@ test('storage refused outright leaves a game that starts, plays and says it cann
     assert.equal(await tab.page.evaluate(() => Module.brinewickStorageRefused), true);
     assert.deepEqual(game.errors, [], 'nothing broke on the page');
   }));
+
+test('a village past its first day asks the browser to keep its storage, and a first day does not', {timeout: 5 * kMinutes}, () =>
+  withSite(async ({server, browser}) => {
+    const open = async (settings) => {
+      const tab = await browser.open();
+      // Counts the questions, and answers them as a browser that will not promise would.
+      await tab.page.addInitScript(() => {
+        window.storageAsked = {persisted: 0, persist: 0};
+        StorageManager.prototype.persisted = async () => (++window.storageAsked.persisted, false);
+        StorageManager.prototype.persist = async () => (++window.storageAsked.persist, false);
+      });
+      return Game.open(tab, server.address, {settings});
+    };
+    const firstDay = await open([]);
+    await firstDay.wait(6);
+    assert.deepEqual(await firstDay.evaluate(() => window.storageAsked), {persisted: 0, persist: 0});
+    await firstDay.page.close();
+
+    const later = await open(['TutoState=2']);
+    await sendARaid(later);
+    assert.deepEqual(await later.evaluate(() => window.storageAsked), {persisted: 1, persist: 1});
+    await later.tap('SHOP', 1);
+    await later.tap('GemSlot01Btn', 1);
+    await later.tap('ConfirmBtn', 1);
+    assert.deepEqual(await later.evaluate(() => window.storageAsked), {persisted: 1, persist: 1}, 'asked once');
+    assert.deepEqual(later.errors, []);
+  }));
+
+test('storage cleared while the game is open is made again, with the whole village, and a reload finds it',
+  {timeout: 5 * kMinutes}, () =>
+    withSite(async ({server, browser}) => {
+      const tab = await browser.open();
+      let game = await Game.open(tab, server.address);
+      await sendARaid(game);
+      await storedVillage(game);
+
+      // As the browser's "clear site data" does, while the game plays on.
+      const origin = new URL(server.address).origin;
+      await tab.cdp.send('Storage.clearDataForOrigin', {origin, storageTypes: 'indexeddb'});
+      await bannerSays(game, 'The browser\'s storage had been cleared. Your whole village is stored in it again.');
+      await tab.page.screenshot({path: path.join(shotFolder(), 'storage-cleared.png')});
+      await game.tap('SHOP', 1);
+      await game.tap('GemSlot01Btn', 1);
+      await game.tap('ConfirmBtn', 1);
+      await game.tap('PanelBack', 1);
+      const played = await game.state();
+      const stored = await storedVillage(game);
+      assert.ok(Object.keys(stored).some((file) => file.endsWith('/settings.json')), 'the settings are stored too');
+      assert.equal((await game.screen()).texts.some((text) => text.text === kDiskFull), false);
+
+      await tab.page.reload();
+      game = new Game(tab);
+      await game.waitForVillage();
+      const found = await game.state();
+      assert.equal(found.gems, played.gems);
+      assert.equal(boat(found).systemState, 'Started', 'the raid sent before the storage was cleared is kept');
+      assert.deepEqual(game.errors, []);
+    }));

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/host.h"
 #include "engine/services/ad_service.h"
+#include "minigame/meter/power_meter.h"
 #include "playtest/sight.h"
 #include "tutorial/tutorial_manager.h"
 #include "views/gorb_popup_handler.h"
@@ -41,6 +42,20 @@ void DescribeTutorial(json& screen) {
   }
 }
 
+/// The contest's meter while it shows: where the middle of its selector is, how wide that is, whether it moves, and the
+/// prize zones, the one that pays a point first.
+void DescribeMeter(json& screen) {
+  screen["meter"] = nullptr;
+  const auto* meter = Shown<PowerMeter>();
+  if (!meter) return;
+  json zones = json::array();
+  for (const PrizeZone& zone : meter->PrizeZones()) zones.push_back({zone.range.MinValue(), zone.range.MaxValue()});
+  screen["meter"] = {{"power", meter->CurrentPower()},
+                     {"width", meter->PowerSelectorWidth()},
+                     {"moving", !meter->IsPowerSelectorStopped()},
+                     {"zones", zones}};
+}
+
 }  // namespace
 
 json DescribeScreen() {
@@ -55,6 +70,7 @@ json DescribeScreen() {
                  {"buttons", json::array()},
                  {"texts", json::array()}};
   DescribeTutorial(screen);
+  DescribeMeter(screen);
   const auto corners = [](const Rect& rect) {
     return json::array({Rounded(rect.min.x), Rounded(rect.min.y), Rounded(rect.max.x), Rounded(rect.max.y)});
   };

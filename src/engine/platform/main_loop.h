@@ -14,6 +14,9 @@ class Running {
   virtual ~Running() = default;
   virtual Engine& GetEngine() = 0;
   virtual Display& GetDisplay() = 0;
+  /// How far a frame moves the game's time on, when `passed` seconds have passed since the last one: as far, unless
+  /// the game keeps a clock of its own, which only it moves on.
+  virtual float FrameSeconds(float passed) { return passed; }
 };
 
 /// Runs and shows frames, at most at the host's target rate, until the window is closed or the process is told to

@@ -21,6 +21,7 @@ void Component::EnableOrDisableIfDue() {
   const bool awake = _created && _enabled && _node->IsActiveInHierarchy();
   if (awake == _awake) return;
   _awake = awake;
+  if (awake) Engine::Get().lifecycle.Woken(*this);
   Guarded([&] { awake ? OnEnable() : OnDisable(); });
 }
 

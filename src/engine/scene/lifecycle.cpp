@@ -12,19 +12,21 @@ void Lifecycle::ForEach(const std::vector<Handle<Component>>& components, Call c
   }
 }
 
-void Lifecycle::Created(Component& component) {
-  _created.emplace_back(component);
-  _unstarted.emplace_back(component);
+void Lifecycle::Woken(Component& component) {
+  if (!component._started) _toStart.emplace_back(component);
 }
 
 void Lifecycle::StartNewComponents() {
-  ForEach(_unstarted, [this](Component& component) {
-    if (!component._awake) return;
+  if (_toStart.empty()) return;
+  ForEach(_toStart, [this](Component& component) {
+    if (!component._awake || component._started) return;
     component._started = true;
     _stepping.emplace_back(component);
     component.Start();
   });
-  std::erase_if(_unstarted, [](const auto& component) { return !component || component->_started; });
+  // One put to sleep before it started is woken, and listed, again.
+  std::erase_if(_toStart,
+                [](const auto& component) { return !component || component->_started || !component->_awake; });
 }
 
 void Lifecycle::Step(bool Component::*hasStep, void (Component::*step)()) {

@@ -9,7 +9,9 @@ namespace brinewick {
 /// Calls the components that have been created, in that order, and destroys nodes at the one safe point of a frame.
 class Lifecycle {
  public:
-  void Created(Component& component);
+  void Created(Component& component) { _created.emplace_back(component); }
+  /// A component that has not started starts at the next step, unless it is put to sleep before.
+  void Woken(Component& component);
   void Doom(Node& node) { _doomed.emplace_back(node); }
 
   void StartNewComponents();
@@ -26,7 +28,8 @@ class Lifecycle {
   static void ForEach(const std::vector<Handle<Component>>& components, Call call);
 
   std::vector<Handle<Component>> _created;
-  std::vector<Handle<Component>> _unstarted;
+  /// Those woken and not yet started: only these are looked at before a step.
+  std::vector<Handle<Component>> _toStart;
   /// Those that have started and may have a step to take.
   std::vector<Handle<Component>> _stepping;
   std::vector<Handle<Node>> _doomed;

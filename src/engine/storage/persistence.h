@@ -15,4 +15,22 @@ bool PersistWrites();
 /// of a refusal. Never raised on a disk.
 inline Event<bool> OnPersistenceChanged;
 
+// In a browser the data directory is one per site, and any number of tabs may open it: only one of them plays it at a
+// time. On a disk one copy of the game keeps its directory to itself, and these never change.
+
+/// Whether another tab plays the village. This one then writes nothing to storage, and shows the player why.
+bool PlayedElsewhere();
+/// Raised when another tab has taken the village over: this one has saved it and writes nothing more.
+inline Event<> OnPlayedElsewhere;
+/// Asks the tab that plays to save and stop; this one then loads the village from storage and plays it.
+void PlayHere();
+/// Whether this start found a newer save in storage than the tab had played, and loaded that instead: another tab had
+/// saved it meanwhile. Only the first answer after a start is true.
+bool LoadedNewerSave();
+/// Raised when the browser's storage had been emptied under the game (the player cleared the site's data) and has been
+/// made again, with the whole village stored in it.
+inline Event<> OnStorageRemade;
+/// Asks the browser to keep the storage even when the device is short of room. Once is enough; later calls do nothing.
+void AskToKeepStorage();
+
 }  // namespace brinewick

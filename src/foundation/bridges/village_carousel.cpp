@@ -6,7 +6,7 @@
 namespace brinewick {
 
 IVillageCarousel* IVillageCarousel::Registered() {
-  return dynamic_cast<IVillageCarousel*>(GameManager::Instance().GetMenuManagerRef());
+  return dynamic_cast<IVillageCarousel*>(GameManager::Instance().Village());
 }
 
 }  // namespace brinewick

@@ -6,6 +6,8 @@ const assert = require('node:assert/strict');
 
 const kSettle = 0.6;
 const kDragSteps = 12;
+/// More than the contest's selector moves in a frame, at its fastest.
+const kFrameMove = 0.03;
 
 class Game {
   /// Opens the site in the tab, started with the test build's options, and waits for the village. `allowedErrors`
@@ -14,7 +16,8 @@ class Game {
     allowedErrors = []} = {}) {
     const game = new Game(tab);
     game.allowedErrors = allowedErrors;
-    const options = ['--utc', utc, '--seed', String(seed)];
+    // Time passes only by the test's commands, so that each touch lands at the moment the test chose.
+    const options = ['--utc', utc, '--seed', String(seed), '--own-clock'];
     for (const setting of settings) options.push('--setting', setting);
     // Before the page's own script, which keeps what is set here.
     await tab.page.addInitScript((given) => {
@@ -88,6 +91,15 @@ class Game {
     return (await this.send('state')).state;
   }
 
+  /// Until the browser has taken a copy of the folder, made after everything saved so far, and no other is under way.
+  /// Gives how many copies it has taken.
+  async storedCopies() {
+    await this.waitFor(async () => this.evaluate(() => !Module.brinewickStorageWriting), 'the copy to storage', 20);
+    const {refused, kept} = await this.evaluate(() => ({refused: Module.brinewickStorageRefused, kept: Module.brinewickStorageKept || 0}));
+    assert.ok(!refused, 'the browser refused the copy');
+    return kept;
+  }
+
   async waitFor(test, what, seconds = 20) {
     const until = Date.now() + seconds * 1000;
     for (;;) {
@@ -98,14 +110,16 @@ class Game {
     }
   }
 
-  /// Until the game answers and the village shows something to press, after its own load screen.
+  /// Until the game answers and the village shows something to press, after its own load screen. The page's own frames
+  /// move no time on, so each look lets a little of the game's time pass.
   async waitForVillage() {
     await this.waitFor(
       async () => {
         // Nothing yet while the page is being replaced.
         const seen = await this.evaluate(() => {
           if (!window.Module || !Module.calledRun || typeof Module.ccall !== 'function') return null;
-          return JSON.parse(Module.ccall('BrinewickPlaytest', 'string', ['string'], ['screen']));
+          const waited = JSON.parse(Module.ccall('BrinewickPlaytest', 'string', ['string'], ['wait 0.25']));
+          return waited.ok ? JSON.parse(Module.ccall('BrinewickPlaytest', 'string', ['string'], ['screen'])) : waited;
         }).catch(() => null);
         if (!seen || !seen.ok) return false;
         const menu = seen.buttons.some((button) => button.path.includes('MenuBar'));
@@ -170,6 +184,28 @@ class Game {
   async tap(name, thenWait = kSettle) {
     const button = await this.send(`find ${name}`);
     await this.tapAt(button.window, thenWait);
+  }
+
+  /// Whether the contest's moving selector lies well inside the zone that pays a point, for a hit, or well clear of
+  /// every zone: far enough that a frame's move cannot change which.
+  aimed(hit) {
+    const meter = this.seen?.meter;
+    if (!meter || !meter.moving) return false;
+    const reach = meter.width / 2 + kFrameMove;
+    const [from, to] = meter.zones[0];
+    return hit ? from + reach <= meter.power && meter.power <= to - reach :
+      meter.power + reach <= from || to <= meter.power - reach;
+  }
+
+  /// Lets the game's time pass a frame at a time until the selector is where it should be, and taps the table.
+  async drinkAt(hit) {
+    await this.screen();
+    for (let frame = 0; frame < 20 * 60 && !this.aimed(hit); ++frame) {
+      await this.wait(1 / 60);
+      await this.screen();
+    }
+    assert.ok(this.aimed(hit), `the selector never came ${hit ? 'into' : 'clear of'} the zones`);
+    await this.tapUnits(0, -5);
   }
 
   async tapUnits(x, y, thenWait = kSettle) {

@@ -23,6 +23,7 @@ struct Options {
   std::string utc = "2026-06-15T12:00:00Z";
   std::string ads = "ok";
   std::vector<std::string> settings;
+  bool ownClock = false;
 };
 
 PageOptions Interpret(const Options& options) {
@@ -38,13 +39,19 @@ PageOptions Interpret(const Options& options) {
 /// Everything the page's commands reach. The main loop owns it, and keeps it for as long as the page is open.
 class Page final : public Running {
  public:
-  explicit Page(const Options& options) : game(Interpret(options)) {}
+  explicit Page(const Options& options) : game(Interpret(options)), _ownClock(options.ownClock) {}
 
   Engine& GetEngine() override { return game.GetEngine(); }
   Display& GetDisplay() override { return game.GetDisplay(); }
+  /// With its own clock, the page's frames take touches, keys and drawing, and no time: only the commands move the
+  /// clock on, so that a test places each touch by the game's time, however slowly the page runs.
+  float FrameSeconds(float passed) override { return _ownClock ? 0 : passed; }
 
   Troubles troubles;
   PageGame game;
+
+ private:
+  bool _ownClock;
 };
 
 /// None until the game has started.
@@ -87,6 +94,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--utc", options.utc, "When the wall clock starts");
   commandLine.add_option("--ads", options.ads, "Whether ads load")->check(CLI::IsMember({"ok", "no-fill"}));
   commandLine.add_option("--setting", options.settings, "KEY=INT, stored before start-up; may repeat");
+  commandLine.add_flag("--own-clock", options.ownClock, "Only the commands move time on, not the page's frames");
   CLI11_PARSE(commandLine, argc, argv);
   Log::PrintFrom(LogType::Error);
   try {

@@ -43,7 +43,7 @@ void RunMainLoop(std::unique_ptr<Running> running) {
 
     const auto now = SteadyClock::now();
     engine.SetScreen(display.GetScreen());
-    engine.RunFrame(std::chrono::duration<float>(now - lastFrame).count());
+    engine.RunFrame(running->FrameSeconds(std::chrono::duration<float>(now - lastFrame).count()));
     lastFrame = now;
     AskForTextWhileEditing();
     display.Draw(display.Prepare(engine));

@@ -63,7 +63,7 @@ void RunFrame(void* argument) {
   loop.lastFrame = now;
   try {
     engine.SetScreen(display.GetScreen());
-    engine.RunFrame(seconds);
+    engine.RunFrame(loop.running->FrameSeconds(seconds));
     page::FollowTextField();
     display.Draw(display.Prepare(engine));
     display.GetWindow().Present();
