@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "brinewick: %s\n", failure.what());
+    brinewick::ShowStartFailure(failure.what());
     return EXIT_FAILURE;
   }
 }

@@ -154,7 +154,7 @@ void GameManager::ReadGameFile() {
     const std::optional<std::string> bytes = ReadWholeFile(gameFilePath);
     try {
       gameData = DecodeGameData(bytes.value_or(""));
-      if (committed && bytes != *settings.Companion(VillageFileName())) {
+      if (committed && !settings.IsOnDisk(VillageFileName())) {
         Log::Info("The last save was cut short. It is finished from the journal.");
         SaveGameFile();
       }
@@ -195,6 +195,7 @@ void GameManager::CheckSettingsFile() {
 void GameManager::RepairGameData() {
   bool changed = KeepWithin(gameData.foodInventorySize, GorbTools::defInventorySize);
   changed |= KeepWithin(gameData.gorbInventorySize, GorbTools::defInventorySize);
+  changed |= KeepWithin(gameData.boatInventorySize, GameData{}.boatInventorySize);
   changed |= KeepWithin(gameData.gold, 0, GorbTools::maxCurrencyVal);
   changed |= KeepWithin(gameData.gems, 0, GorbTools::maxCurrencyVal);
   if (!gameData.IsMapUnlocked(SKU::World_0)) {

@@ -82,7 +82,8 @@ bool IsSoundWardrobe(const GameData& data) {
 
 bool IsSound(const GameData& data) {
   return data.gorbInventorySize < kAbsurdAmount && data.foodInventorySize < kAbsurdAmount &&
-         AllOf(data.sightedFood, IsFood) && AllOf(data.unlockedMaps, IsUnlockableWorld) && IsSoundWardrobe(data) &&
+         data.boatInventorySize < kAbsurdAmount && AllOf(data.sightedFood, IsFood) &&
+         AllOf(data.unlockedMaps, IsUnlockableWorld) && IsSoundWardrobe(data) &&
          IsSoundInventory(data.gorbInventory, [](const Gorb& gorb) { return IsSoundGorb(&gorb); }) &&
          IsSoundInventory(data.foodInventory, [](const Food& food) { return IsSoundFood(&food); }) &&
          IsSoundInventory(data.boatInventory, [&](const Boat& boat) { return IsSoundBoat(boat, data); }) &&

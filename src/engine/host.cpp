@@ -34,7 +34,7 @@ Host::Host(const HostOptions& options)
 }
 
 Host::~Host() {
-  settings.Save();
+  settings.SaveAndSettle();
   _current = nullptr;
 }
 

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -48,20 +50,69 @@ Guid PrepareRichVillage(const fs::path& directory) {
 /// Where the buttons are that the mouse will use, found by rehearsing in the playtest program on a copy of the village.
 struct Rehearsal {
   Vec2 shop, back;
-  /// The daily reward's notification, and the claim of its normal reward.
-  Vec2 daily, claim;
+  /// A point that the map's back button and the menu's SHOP button both cover: it leaves the map that a stray click
+  /// opened, and else opens the shop.
+  Vec2 offTheMap;
+  /// The daily reward's notification, the claim of its normal reward, and that of the week's chest on its seventh day.
+  Vec2 daily, claim, chest;
   /// Each offer of the shop, with the confirmation that it asks for.
   std::vector<std::pair<Vec2, Vec2>> offers;
   /// Every button seen on the way.
   std::vector<Vec2> elsewhere;
 };
 
-Rehearsal Rehearse(const fs::path& directory) {
+/// Claims six days' rewards in turn, so that the next start brings the seventh: the week's chest.
+void BringTheChestsDay(const fs::path& directory) {
+  for (int day = 0; day < 6; ++day) {
+    const Host host({.dataDirectory = directory, .seed = 4});
+    GameManager& game = GameManager::Instance();
+    game.TryRedeemCurDailyReward(false);
+    game.DebugResetDailies();
+    GameManager::DestroyInstance();
+  }
+}
+
+/// The playtest program on a copy of the village, made ready by `prepare`.
+struct Rehearsing {
+  Rehearsing(const fs::path& directory, const std::function<void(const fs::path&)>& prepare)
+      : playtest(Start(directory, copy, prepare)) {}
+
+  static ChildProcess Start(const fs::path& directory, const TemporaryDirectory& copy,
+                            const std::function<void(const fs::path&)>& prepare) {
+    for (const auto& file : fs::directory_iterator(directory))
+      fs::copy(file.path(), copy.Path() / file.path().filename());
+    prepare(copy.Path());
+    // On the clock of the village's own days.
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char option[64];
+    std::strftime(option, sizeof option, "--utc=%Y-%m-%dT%H:%M:%SZ", &utc);
+    return ChildProcess({BuiltProgram("playtest"), "--data-dir=" + copy.Path().string(), "--size=360x640", option});
+  }
+
   const TemporaryDirectory copy;
-  for (const auto& file : fs::directory_iterator(directory))
-    fs::copy(file.path(), copy.Path() / file.path().filename());
-  ChildProcess playtest({BuiltProgram("playtest"), "--data-dir=" + copy.Path().string(), "--size=360x640"});
+  ChildProcess playtest;
+};
+
+Rehearsal Rehearse(const fs::path& directory) {
   Rehearsal rehearsal;
+  {
+    Rehearsing chestDay(directory, BringTheChestsDay);
+    ChildProcess& playtest = chestDay.playtest;
+    for (const char* line : {"wait 6", "press DailyRewardBtn", "wait 1", "screen"}) playtest.WriteLine(line);
+    for (int answer = 0; answer < 3; ++answer) playtest.ReadLine();
+    const nlohmann::json screen = nlohmann::json::parse(playtest.ReadLine().value());
+    std::optional<Vec2> confirm;
+    for (const nlohmann::json& button : screen.at("buttons")) {
+      if (NamesButton("ConfirmBtn", button.at("label").get<std::string>(), button.at("path").get<std::string>()))
+        confirm = Vec2{button.at("x"), button.at("y")};
+    }
+    if (!confirm) throw std::runtime_error("The week's chest asks for no ConfirmBtn");
+    rehearsal.chest = *confirm;
+  }
+  Rehearsing normalDay(directory, [](const fs::path&) {});
+  ChildProcess& playtest = normalDay.playtest;
   const auto pointOf = [&](const std::string& command, const char* name) {
     // A panel or a popup needs a moment to come to rest.
     for (const std::string& line : {command, std::string("wait 1")}) {
@@ -86,6 +137,9 @@ Rehearsal Rehearse(const fs::path& directory) {
     rehearsal.back = pointOf("press ConfirmBtn", "PanelBack");
     pointOf("press PanelBack", "SHOP");
   }
+  const Vec2 mapBack = pointOf("press MAP", "MapPanel/BackBtn");
+  rehearsal.offTheMap = {mapBack.x + (rehearsal.shop.x - mapBack.x) / 10, mapBack.y};
+  pointOf("press MapPanel/BackBtn", "SHOP");
   rehearsal.daily = pointOf("wait 1", "DailyRewardBtn");
   rehearsal.claim = pointOf("press DailyRewardBtn", "Slot0/SlotBtn");
   return rehearsal;
@@ -96,29 +150,44 @@ Rehearsal Rehearse(const fs::path& directory) {
 std::string RandomMouse(const Desktop& desktop, const Rehearsal& rehearsal, Random& random) {
   std::string script;
   const auto click = [&](Vec2 point) {
-    script += desktop.MoveTo(point) + fmt::format("click 1 sleep {:.2f} ", random.Range(10, 35) / 100.0);
+    // A line an action: the mouse program reads its script in pieces of a few kilobytes, which may cut a word.
+    script += desktop.MoveTo(point) + fmt::format("click 1 sleep {:.2f}\n", random.Range(10, 35) / 100.0);
   };
   for (int action = 0; action < 150; ++action) {
     if (const int pick = random.Range(0, 10); pick < 6) {
       const auto& [offer, confirm] = rehearsal.offers[random.Range(0, static_cast<int>(rehearsal.offers.size()))];
-      for (const Vec2 point : {rehearsal.shop, offer, confirm, rehearsal.back}) click(point);
+      for (const Vec2 point : {rehearsal.offTheMap, rehearsal.offTheMap, offer, confirm, rehearsal.back}) click(point);
     } else if (pick < 9) {
       click(rehearsal.elsewhere[random.Range(0, static_cast<int>(rehearsal.elsewhere.size()))]);
     } else {
       const float y = random.Range(-50, 150) / 10.0F;
       const float side = random.Range(0, 2) == 0 ? 1 : -1;
-      script += desktop.DragScript({-6 * side, y}, {6 * side, y});
+      script += desktop.DragScript({-6 * side, y}, {6 * side, y}) + "\n";
     }
   }
   return script;
 }
 
 /// Only tries to claim the daily reward, again and again, so that the claim is the first change that the game saves.
-std::string ClaimingMouse(const Desktop& desktop, const Rehearsal& rehearsal) {
+/// The seventh day's chest is claimed where its popup asks.
+std::string ClaimingMouse(const Desktop& desktop, const Rehearsal& rehearsal, bool chestsDay) {
   std::string script;
   // The popup needs a moment to open before its reward can be tapped.
-  for (int attempt = 0; attempt < 15; ++attempt) {
-    for (const Vec2 point : {rehearsal.daily, rehearsal.claim}) script += desktop.MoveTo(point) + "click 1 sleep 1 ";
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    for (const Vec2 point : {rehearsal.daily, chestsDay ? rehearsal.chest : rehearsal.claim}) {
+      script += desktop.MoveTo(point) + "click 1 sleep 1\n";
+    }
+  }
+  return script;
+}
+
+/// One purchase in the shop, which the game saves once it lands. Each attempt waits longer between its clicks, so that
+/// a slow frame does not make it miss its panel.
+std::string Purchase(const Desktop& desktop, const Rehearsal& rehearsal, Random& random, int attempt) {
+  const auto& [offer, confirm] = rehearsal.offers[random.Range(0, static_cast<int>(rehearsal.offers.size()))];
+  std::string script;
+  for (const Vec2 point : {rehearsal.offTheMap, rehearsal.offTheMap, offer, confirm, rehearsal.back}) {
+    script += desktop.MoveTo(point) + fmt::format("click 1 sleep {:.2f} ", 0.25 + 0.05 * std::min(attempt, 20));
   }
   return script;
 }
@@ -142,6 +211,36 @@ bool AwaitRename(const fs::path& directory, std::string_view name, std::chrono::
   close(watch);
   return caught;
 }
+
+/// Tells of each file that the game renames into place in the directory, from its making on.
+class RenameWatch {
+ public:
+  explicit RenameWatch(const fs::path& directory) : _watch(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+    inotify_add_watch(_watch, directory.c_str(), IN_MOVED_TO);
+  }
+  ~RenameWatch() { close(_watch); }
+  RenameWatch(const RenameWatch&) = delete;
+
+  /// Waits until a file of that name has been renamed into place since the last call, or until the deadline.
+  bool Await(std::string_view name, std::chrono::steady_clock::time_point deadline) {
+    alignas(inotify_event) char events[4096];
+    bool caught = false;
+    do {
+      pollfd ready{.fd = _watch, .events = POLLIN};
+      if (poll(&ready, 1, 5) <= 0) continue;
+      const ssize_t size = read(_watch, events, sizeof events);
+      for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        caught |= event->len > 0 && std::string_view(event->name) == name;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    } while (!caught && std::chrono::steady_clock::now() < deadline);
+    return caught;
+  }
+
+ private:
+  int _watch;
+};
 
 /// Kills the game the moment it opens the settings' temporary file after it has begun to write the village's: held in
 /// that open, it has replaced the one file and not yet the other. Without the right to watch opens so (it takes root)
@@ -208,6 +307,8 @@ struct Loaded {
   std::string line;
   int raids = 0;
   bool dailyClaimed = false;
+  /// Today's reward is the week's chest.
+  bool chestsDay = false;
   /// What a claim of a reward can change in the village.
   std::vector<int> rewards;
 };
@@ -254,6 +355,8 @@ Loaded CheckWhatWasLeft(const fs::path& directory, Guid firstBoat) {
     EXPECT_THAT(BrokenInvariants(data), testing::IsEmpty());
     loaded.raids = data.raidsCompleted;
     loaded.dailyClaimed = GameManager::Instance().IsCurDailyRedeemed();
+    // The seventh reward of a week.
+    loaded.chestsDay = GameManager::Instance().curDailyRewardsRolled.size() == 7;
     loaded.rewards = RewardsHeld(data);
     GameManager::DestroyInstance();
   }
@@ -265,9 +368,13 @@ Loaded CheckWhatWasLeft(const fs::path& directory, Guid firstBoat) {
   return loaded;
 }
 
+/// Tells whether the game has read its save yet, by its log.
+bool HasLoaded(const fs::path& log) { return ReadWholeFile(log).value_or("").find(kLoadedLine) != std::string::npos; }
+
 /// The real program, played with a real mouse under an X server and killed at a random moment: sometimes while it
-/// starts, sometimes between two saves, sometimes just as it has begun to write a file, and sometimes as it claims the
-/// daily reward, the moment the village file is renamed into place, before the settings that mark the claim follow.
+/// starts, sometimes as it has begun to write a file, sometimes once it has saved a purchase, and sometimes as it
+/// claims the daily reward, the moment the village file is renamed into place, before the settings that mark the claim
+/// follow. A round ends by what the game did, never by how long it took: on a slow machine it only takes longer.
 TEST(KilledProgram, StartsAgainWithTheLastSave) {
   // On a disk, not in memory, so that a write takes long enough to be cut short.
   const TemporaryDirectory directory(BuiltProgram("brinewick").parent_path());
@@ -280,10 +387,12 @@ TEST(KilledProgram, StartsAgainWithTheLastSave) {
   const Desktop desktop(kWindow);
   const char* seed = std::getenv("BRINEWICK_KILL_SEED");
   Random random(seed ? std::strtoull(seed, nullptr, 10) : 11);
-  int changed = 0, caught = 0, torn = 0, compared = 0, claimRounds = 0, claimsKept = 0, betweenFiles = 0, twice = 0,
-      playedAndChanged = 0;
+  int changed = 0, caught = 0, torn = 0, compared = 0, claimRounds = 0, chestRounds = 0, claimsKept = 0,
+      betweenFiles = 0, twice = 0, chestsKept = 0, atStart = 0, chances = 0, chancesTaken = 0;
   std::string lastSave = ReadWholeFile(directory.Path() / "GorbFile.dat").value();
   const int kills = KillCount();
+  // A purchase that has not landed after this many attempts with the game running never will.
+  constexpr int kAttempts = 40;
   for (int round = 1; round <= kills; ++round) {
     SCOPED_TRACE(fmt::format("Kill {}", round));
     const bool claiming = round % 3 == 0;
@@ -292,18 +401,45 @@ TEST(KilledProgram, StartsAgainWithTheLastSave) {
       before = CheckWhatWasLeft(directory.Path(), firstBoat);
       ASSERT_FALSE(before.dailyClaimed);
       ++claimRounds;
+      chestRounds += before.chestsDay;
     }
+    // Which moment this round kills at, when it does not claim.
+    const int pick = random.Range(0, 8);
     const fs::file_time_type started = fs::file_time_type::clock::now();
+    RenameWatch renames(directory.Path());
     ChildProcess game({"sh", "-c", R"(exec "$@" 2>"$0")", log, "env", desktop.Variable(), "ALSOFT_DRIVERS=null",
                        BuiltProgram("brinewick"), "--verbose", "--size=360x640", "--data-dir", directory.Path()});
     ChildProcess mouse = desktop.StartMouse();
-    mouse.WriteLine(claiming ? ClaimingMouse(desktop, rehearsal) : RandomMouse(desktop, rehearsal, random));
     if (claiming) {
-      betweenFiles += KillBetweenTheFiles(game, directory.Path(), std::chrono::steady_clock::now() + 20s);
-    } else if (round % 2 == 0) {
-      caught += AwaitWrite(directory.Path(), random.Range(1, 4), std::chrono::steady_clock::now() + 20s);
+      mouse.WriteLine(ClaimingMouse(desktop, rehearsal, before.chestsDay));
+      betweenFiles += KillBetweenTheFiles(game, directory.Path(), std::chrono::steady_clock::now() + 60s);
+    } else if (pick < 4) {
+      mouse.WriteLine(RandomMouse(desktop, rehearsal, random));
+      caught += AwaitWrite(directory.Path(), random.Range(1, 4), std::chrono::steady_clock::now() + 60s);
+    } else if (pick < 5) {
+      // While it starts: what it was reading must be there whole at the next start.
+      std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(50, 1500)));
+      ++atStart;
     } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(200, 9000)));
+      // It shops until a purchase has been saved, one attempt after another, each waiting for its save.
+      bool saved = false;
+      int attemptsAfterLoading = 0;
+      for (int attempt = 0; attempt < kAttempts && !saved; ++attempt) {
+        const bool loaded = HasLoaded(log);
+        mouse.WriteLine(Purchase(desktop, rehearsal, random, attempt));
+        saved = renames.Await("GorbFile.dat", std::chrono::steady_clock::now() + 2s);
+        attemptsAfterLoading += loaded;
+      }
+      // It had its chance when the village was there for most of the attempts.
+      if (attemptsAfterLoading > kAttempts / 2 || saved) {
+        ++chances;
+        chancesTaken += saved;
+      }
+      // Then it is killed at once, or a moment later, as the next purchase is made.
+      if (saved && random.Range(0, 2) == 0) {
+        mouse.WriteLine(Purchase(desktop, rehearsal, random, 0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(0, 1500)));
+      }
     }
     if (!claiming) game.Signal(SIGKILL);
     ASSERT_EQ(game.Finish(), 128 + SIGKILL) << ReadWholeFile(log).value_or("");
@@ -328,26 +464,31 @@ TEST(KilledProgram, StartsAgainWithTheLastSave) {
       EXPECT_EQ(rewarded, after.dailyClaimed) << "The daily reward could be claimed twice.";
       twice += rewarded && !after.dailyClaimed;
       claimsKept += after.dailyClaimed;
+      chestsKept += after.dailyClaimed && before.chestsDay;
     }
     before = after;
     const std::string save = ReadWholeFile(directory.Path() / "GorbFile.dat").value();
-    const bool saveChanged = save != std::exchange(lastSave, save);
-    changed += saveChanged;
-    playedAndChanged += saveChanged && !claiming;
+    changed += save != std::exchange(lastSave, save);
   }
   std::printf("%d kills: %d as a write began, %d left a torn file, %d after the save had changed; %d starts read it\n",
               kills, caught, torn, changed, compared);
   std::printf(
-      "%d rounds claimed the daily reward: %d killed between the village's and the settings' files, %d claims kept, "
-      "%d left "
-      "to be claimed twice\n",
-      claimRounds, betweenFiles, claimsKept, twice);
-  // Otherwise the rounds did not really play.
-  // A round that only claims changes one thing at most.
-  EXPECT_GT(playedAndChanged, (kills - claimRounds) / 4);
+      "%d rounds shopped with the village there, and %d of them saved a purchase; %d were killed as it started\n",
+      chances, chancesTaken, atStart);
+  std::printf(
+      "%d rounds claimed the daily reward, %d of them the week's chest: %d killed between the village's and the "
+      "settings' files, %d claims kept (%d chests), %d left to be claimed twice\n",
+      claimRounds, chestRounds, betweenFiles, claimsKept, chestsKept, twice);
+  // Otherwise the rounds did not really play: each that had its chance saved what it bought.
+  EXPECT_EQ(chancesTaken, chances);
   EXPECT_GT(caught, 0);
   if (claimRounds > 0) {
     EXPECT_GT(betweenFiles, 0);
+    EXPECT_GT(claimsKept, 0);
+  }
+  // A week of claims reaches the chest, which is claimed as every other day's reward.
+  if (chestRounds > 0) {
+    EXPECT_GT(chestsKept, 0);
   }
 }
 

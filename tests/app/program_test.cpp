@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
 #include <map>
+#include <thread>
 
 #include "engine/storage/files.h"
 #include "support/child_process.h"
+#include "support/desktop.h"
 #include "support/host_test.h"
 
 namespace brinewick {
@@ -120,6 +123,42 @@ TEST_F(InstalledGame, RefusesASecondCopyOnTheSameDataDirectory) {
   ChildProcess first = Launch({kUnseen}, {"--verbose"});
   AwaitStartUp(first);
   ExpectRefusal({kUnseen}, {}, "Another copy");
+  ExpectCleanQuit(first);
+}
+
+/// The window that a game which cannot start shows on `desktop`, by its id; none once it has waited long enough.
+std::optional<std::string> AwaitRefusalWindow(const Desktop& desktop) {
+  for (int look = 0; look < 600; ++look) {
+    ChildProcess windows({"env", desktop.Variable(), "xwininfo", "-root", "-tree"});
+    for (const std::string& line : windows.ReadAllLines()) {
+      if (line.find("\"Brinewick\"") == std::string::npos) continue;
+      const std::size_t id = line.find_first_not_of(' ');
+      return line.substr(id, line.find(' ', id) - id);
+    }
+    windows.Finish();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return std::nullopt;
+}
+
+// Started from its icon, a game has no terminal: where there is a display, it says why in a window too.
+TEST_F(InstalledGame, ShowsWhyItCannotStartInAWindow) {
+  ChildProcess first = Launch({kUnseen}, {"--verbose"});
+  AwaitStartUp(first);
+  const Desktop desktop(Screen{{960, 240}});
+  ChildProcess second = Launch({desktop.Variable(), "timeout", "60"}, {});
+  const std::optional<std::string> window = AwaitRefusalWindow(desktop);
+  ASSERT_TRUE(window) << "No window says why the game did not start.";
+  if (const char* shots = std::getenv("BRINEWICK_SHOTS")) {
+    ChildProcess shot({"sh", "-c",
+                       fmt::format("env {} xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > {}/refusal.png",
+                                   desktop.Variable(), shots)});
+    shot.Finish();
+  }
+  ChildProcess close({"env", desktop.Variable(), "xdotool", "windowfocus", "--sync", *window, "key", "Return"});
+  EXPECT_EQ(close.Finish(), 0);
+  EXPECT_THAT(second.ReadAllLines(), ElementsAre(HasSubstr("Another copy")));
+  EXPECT_EQ(second.Finish(), 1);
   ExpectCleanQuit(first);
 }
 

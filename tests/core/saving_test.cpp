@@ -17,7 +17,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using SavingTest = GameTest;
 
-std::string Contents(const std::string& path) { return ReadWholeFile(path).value_or(""); }
+std::string Contents(const std::filesystem::path& path) { return ReadWholeFile(path).value_or(""); }
 
 TEST_F(SavingTest, AFirstStartGivesAGorbABoatAndATrap) {
   const GameData saved = DecodeGameData(Contents(Game().gameFilePath));
@@ -64,11 +64,12 @@ TEST_F(SavingTest, ADamagedSaveIsSetAsideAndNeverRead) {
   const std::string unknownWorld = EncodeGameData(Data());
   Data().unlockedMaps.pop_back();
   FirstBoat().gorbsAboard.push_back(Guid::New());
-  const std::pair<std::string, const char*> kCases[] = {{flipped, ".unreadable-1"},
-                                                        {good.substr(0, good.size() - 1), ".unreadable-2"},
-                                                        {"a shopping list", ".unreadable-3"},
-                                                        {EncodeGameData(Data()), ".unreadable-4"},
-                                                        {unknownWorld, ".unreadable-5"}};
+  const std::pair<std::string, const char*> kCases[] = {
+      {flipped, ".unreadable-1"},
+      {good.substr(0, good.rfind("\nBrinewick save") - 1), ".unreadable-2"},
+      {"a shopping list", ".unreadable-3"},
+      {EncodeGameData(Data()), ".unreadable-4"},
+      {unknownWorld, ".unreadable-5"}};
   // The journal still holds the last good save, and the village goes on from it.
   for (const auto& [bytes, suffix] : kCases) {
     WriteWholeFile(path, bytes);
@@ -87,6 +88,45 @@ TEST_F(SavingTest, ADamagedSaveIsSetAsideAndNeverRead) {
   EXPECT_EQ(Contents(path + ".unreadable-6"), flipped);
   EXPECT_FALSE(Game().unreadableFiles.at(0).restored);
   TakeWarnings();
+}
+
+// The two files are the whole save: put back from a backup, or brought from another machine, they are what the game
+// goes on from, whatever the journal beside them held.
+TEST_F(SavingTest, FilesPutInPlaceAreKeptWhateverTheJournalHeld) {
+  using Files = std::map<std::string, std::string>;
+  const auto keep = [&] {
+    Files files;
+    for (const char* name : {"GorbFile.dat", "settings.json", "save.journal"})
+      files[name] = Contents(directory.Path() / name);
+    return files;
+  };
+  Game().AddGems(10);
+  const Files ten = keep();
+  // Put back after a kill, a backup of just before the last save looks as that save cut short, which the journal
+  // finishes; one older than that is a file put back.
+  Game().AddGems(5);
+  Game().AddGems(5);
+  const Files twenty = keep();
+  struct Case {
+    const char* what;
+    const Files& files;
+    const Files& journal;
+    int gems;
+  };
+  for (const auto& [what, files, journal, gems] : {Case{"an older journal beside newer files", twenty, ten, 20},
+                                                   Case{"a backup put back beside a newer journal", ten, twenty, 10}}) {
+    SCOPED_TRACE(what);
+    for (const char* name : {"GorbFile.dat", "settings.json"}) WriteWholeFile(directory.Path() / name, files.at(name));
+    WriteWholeFile(directory.Path() / "save.journal", journal.at("save.journal"));
+    Restart();
+    EXPECT_EQ(Data().gems, gems);
+    for (const char* name : {"GorbFile.dat", "settings.json"})
+      EXPECT_EQ(Contents(directory.Path() / name), files.at(name));
+    EXPECT_FALSE(std::filesystem::exists(directory.Path() / "save.journal"));
+    Game().AddGems(1);
+    Restart();
+    EXPECT_EQ(Data().gems, gems + 1);
+  }
 }
 
 void OnAFullDisk(auto action) {
@@ -209,6 +249,20 @@ TEST_F(SavingTest, LoadingRepairsWhatIsMissing) {
   EXPECT_EQ(Data().gorbInventorySize, 25);
   EXPECT_TRUE(Data().IsMapUnlocked(SKU::World_0));
   EXPECT_TRUE(Data().IsFoodSighted(SKU::Meat_1));
+}
+
+// The boats' places are held to what a village can have, as the storage places are.
+TEST_F(SavingTest, BoatPlacesOutOfBoundsAreRepairedOrRefused) {
+  for (const auto& [stored, loaded, refused] :
+       {std::tuple{INT32_MAX, 1, true}, {INT32_MIN, 1, false}, {0, 1, false}, {3, 3, false}}) {
+    SCOPED_TRACE(stored);
+    Data().boatInventorySize = stored;
+    Game().SaveGameFile();
+    Restart();
+    EXPECT_EQ(Data().boatInventorySize, loaded);
+    EXPECT_EQ(Game().unreadableFiles.size(), refused ? 1U : 0U);
+    TakeWarnings();
+  }
 }
 
 TEST_F(SavingTest, AGorbAwayOnATrapIsNeitherSightedNorReplaced) {

@@ -2,8 +2,10 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 #include "engine/storage/files.h"
+#include "engine/storage/save_counter.h"
 #include "support/host_test.h"
 
 namespace brinewick {
@@ -50,7 +52,7 @@ TEST_F(StorageTest, SettingsAndTheirCompanionAreOneCommit) {
   host->settings.SetCompanion("village", "gold 20");
   EXPECT_FALSE(host->settings.Save());
   std::filesystem::remove(directory.Path() / "settings.json.tmp");
-  EXPECT_EQ(ReadWholeFile(directory.Path() / "village"), "gold 20");
+  EXPECT_EQ(save_counter::Split(ReadWholeFile(directory.Path() / "village").value())->bytes, "gold 20");
   host->settings = Settings(directory.Path() / "settings.json");
   EXPECT_EQ(host->settings.GetInt("claimed"), 2);
   EXPECT_EQ(*host->settings.Companion("village"), "gold 20");
@@ -61,6 +63,85 @@ TEST_F(StorageTest, SettingsAndTheirCompanionAreOneCommit) {
   for (const char* name : {"settings.json", "village"}) std::filesystem::remove(directory.Path() / name);
   host->settings = Settings(directory.Path() / "settings.json");
   EXPECT_FALSE(host->settings.HasKey("claimed"));
+}
+
+/// A save as the game makes it: a setting and the village file that goes with it.
+bool SaveGems(Settings& settings, int gems) {
+  settings.SetInt("gems", gems);
+  settings.SetCompanion("village", fmt::format("gems {}", gems));
+  return settings.Save();
+}
+
+// Its last save looks as if cut short before it reached these files; but the game was closed since, which no save
+// outlives.
+TEST_F(StorageTest, ABackupOfJustBeforeTheLastSaveIsKeptOnceTheGameWasClosed) {
+  ASSERT_TRUE(SaveGems(host->settings, 10));
+  const std::string settings = ReadWholeFile(directory.Path() / "settings.json").value();
+  const std::string village = ReadWholeFile(directory.Path() / "village").value();
+  ASSERT_TRUE(SaveGems(host->settings, 20));
+  const HostOptions options{.dataDirectory = directory.Path(), .seed = 1, .manualTime = kStartTime};
+  host.reset();
+  WriteWholeFile(directory.Path() / "settings.json", settings);
+  WriteWholeFile(directory.Path() / "village", village);
+  host = std::make_unique<Host>(options);
+  EXPECT_EQ(host->settings.GetInt("gems"), 10);
+  EXPECT_FALSE(host->settings.FromJournal());
+}
+
+// Read, this journal would take the village back to a later save than the files hold.
+TEST_F(StorageTest, AJournalThatIsNoPlainFileIsNeitherReadNorInTheWay) {
+  const std::filesystem::path journal = directory.Path() / "save.journal";
+  ASSERT_TRUE(SaveGems(host->settings, 10));
+  const std::string settings = ReadWholeFile(directory.Path() / "settings.json").value();
+  const std::string village = ReadWholeFile(directory.Path() / "village").value();
+  ASSERT_TRUE(SaveGems(host->settings, 20));
+  const TemporaryDirectory elsewhere;
+  const std::filesystem::path newer = elsewhere.Path() / "journal";
+  std::filesystem::copy(journal, newer);
+  const std::pair<std::function<void()>, std::filesystem::path> kStrays[] = {
+      {[&] { std::filesystem::create_symlink(newer, journal); }, "save.journal.unreadable-1"},
+      {[&] { std::filesystem::create_directory(journal); }, "save.journal.unreadable-2"},
+      {[&] { std::filesystem::create_directory(journal.string() + ".tmp"); }, "save.journal.tmp.unreadable-1"}};
+  for (const auto& [plant, aside] : kStrays) {
+    SCOPED_TRACE(aside);
+    const HostOptions options{.dataDirectory = directory.Path(), .seed = 1, .manualTime = kStartTime};
+    host.reset();
+    WriteWholeFile(directory.Path() / "settings.json", settings);
+    WriteWholeFile(directory.Path() / "village", village);
+    std::filesystem::remove(journal);
+    plant();
+    host = std::make_unique<Host>(options);
+    EXPECT_EQ(host->settings.GetInt("gems"), 10);
+    EXPECT_FALSE(host->settings.FromJournal());
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(directory.Path() / aside)));
+    EXPECT_TRUE(SaveGems(host->settings, 30));
+    EXPECT_TRUE(ReadPlainFile(journal));
+  }
+  EXPECT_EQ(ReadWholeFile(newer), ReadWholeFile(directory.Path() / "save.journal.unreadable-1"));
+  log.Take(LogType::Warning);
+}
+
+// Files and a journal written before the save counter: the journal still finishes the save that a kill cut short,
+// and the files still load without it.
+TEST_F(StorageTest, FilesFromBeforeTheCounterStillLoad) {
+  const std::filesystem::path journal = directory.Path() / "save.journal";
+  const HostOptions options{.dataDirectory = directory.Path(), .seed = 1, .manualTime = kStartTime};
+  host.reset();
+  WriteWholeFile(directory.Path() / "settings.json", "{\"gems\": 6}\n");
+  WriteWholeFile(directory.Path() / "village", "gems 5");
+  const std::string files = "Brinewick journal 1\nsettings.json 12\n{\"gems\": 6}\n\nvillage 6\ngems 6\n";
+  WriteWholeFile(journal, fmt::format("{}end {:016x}\n", files, ChecksumOf(files)));
+  host = std::make_unique<Host>(options);
+  EXPECT_TRUE(host->settings.FromJournal());
+  EXPECT_EQ(host->settings.GetInt("gems"), 6);
+  EXPECT_EQ(*host->settings.Companion("village"), "gems 6");
+
+  host.reset();
+  std::filesystem::remove(journal);
+  host = std::make_unique<Host>(options);
+  EXPECT_EQ(host->settings.GetInt("gems"), 6);
+  EXPECT_TRUE(SaveGems(host->settings, 7));
+  EXPECT_EQ(save_counter::Split(ReadWholeFile(directory.Path() / "village").value())->counter, 1U);
 }
 
 TEST_F(StorageTest, SettingsThatLinkToNothingAreNeitherReadNorReplaced) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace brinewick {
 
@@ -22,5 +23,9 @@ class Running {
 /// end, and then ends the game. While the window is minimised the engine is paused and the process sleeps. In a
 /// browser it returns at once: the page calls the frames from then on, and keeps the game for as long as it is open.
 void RunMainLoop(std::unique_ptr<Running> running);
+
+/// Tells the player why the game cannot start, in a window of its own where there is a display: a game started from
+/// its icon has no terminal to say it in. Returns once the player has closed it, or at once without a display.
+void ShowStartFailure(const std::string& reason);
 
 }  // namespace brinewick

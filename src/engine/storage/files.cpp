@@ -29,16 +29,36 @@ void SyncDirectoryOf(const std::filesystem::path& path) {
   if (const Descriptor directory(path.parent_path(), O_RDONLY | O_DIRECTORY); directory) fsync(directory.Number());
 }
 
-}  // namespace
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize) {
-  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+/// Reads what `file` opened, if it is a plain file of at most `maxSize` bytes.
+std::optional<std::string> ReadOpened(const Descriptor& file, std::size_t maxSize) {
   struct stat status {};
   if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   if (static_cast<std::size_t>(status.st_size) > maxSize) return std::nullopt;
   std::string bytes(status.st_size, '\0');
   if (!TransferAll(read, file, bytes.data(), bytes.size())) return std::nullopt;
   return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize) {
+  return ReadOpened(Descriptor(path, O_RDONLY | O_NONBLOCK), maxSize);
+}
+
+std::optional<std::string> ReadPlainFile(const std::filesystem::path& path) {
+  return ReadOpened(Descriptor(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW), kMaxFileSize);
+}
+
+bool IsStray(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
+std::uint64_t ChecksumOf(std::string_view bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3;
+  return hash;
 }
 
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {

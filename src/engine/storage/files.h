@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,14 @@ inline constexpr std::size_t kMaxFileSize = 64 << 20;
 
 /// None when the file is missing, too large or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize = kMaxFileSize);
+/// The same, and also none for a symbolic link: only a plain file of that very name is read.
+std::optional<std::string> ReadPlainFile(const std::filesystem::path& path);
+
+/// Something other than a plain file of that name is there: a folder, a link, a device.
+bool IsStray(const std::filesystem::path& path);
+
+/// A checksum to tell damage in a file of ours: a 64-bit FNV-1a.
+std::uint64_t ChecksumOf(std::string_view bytes);
 
 /// Writes the file whole or not at all, even if the process is killed. A failure is logged and leaves the old file,
 /// and `errno` then tells why. The temporary file beside it is made afresh, so that a link of that name is never

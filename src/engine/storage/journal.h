@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace brinewick {
@@ -13,13 +13,22 @@ namespace brinewick {
 /// that can always be finished from it.
 namespace journal {
 
-/// Each file's name in the directory, and its contents.
-using Files = std::vector<std::pair<std::string, std::string>>;
+/// A file by its name in the directory: what it is to hold, and the save counter of what it held when the journal
+/// was written (0 when it held nothing known). A file that still holds that was not yet replaced.
+struct File {
+  std::string name;
+  std::string bytes;
+  std::uint64_t before = 0;
+
+  bool operator==(const File&) const = default;
+};
+using Files = std::vector<File>;
 
 /// False, with `errno` telling why, when the journal could not be written; the previous one is then unchanged.
 bool Write(const std::filesystem::path& path, const Files& files);
 
-/// None when the file is missing, damaged, or names a file outside its own directory.
+/// None when the file is missing, damaged, names a file outside its own directory, or is anything but a plain file:
+/// a link is never followed.
 std::optional<Files> Read(const std::filesystem::path& path);
 
 }  // namespace journal

@@ -56,4 +56,9 @@ void RunMainLoop(std::unique_ptr<Running> running) {
   }
 }
 
+void ShowStartFailure(const std::string& reason) {
+  // Without a display this fails at once, and standard error has said it.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brinewick", reason.c_str(), nullptr);
+}
+
 }  // namespace brinewick

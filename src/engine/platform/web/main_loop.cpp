@@ -85,4 +85,7 @@ void RunMainLoop(std::unique_ptr<Running> running) {
   emscripten_set_main_loop_arg(RunFrame, loop, 0, false);
 }
 
+// The page shows what the game could not do from what it writes to the console.
+void ShowStartFailure(const std::string&) {}
+
 }  // namespace brinewick
