@@ -65,7 +65,7 @@ struct Rehearsal {
 void BringTheChestsDay(const fs::path& directory) {
   for (int day = 0; day < 6; ++day) {
     const Host host({.dataDirectory = directory, .seed = 4});
-    GameManager& game = GameManager::Instance();
+    GameManager& game = GameManager::Load();
     game.TryRedeemCurDailyReward(false);
     game.DebugResetDailies();
     GameManager::DestroyInstance();

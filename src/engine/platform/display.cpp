@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "engine/engine.h"
 #include "engine/render/artwork.h"
 #include "engine/render/gl/gl_device.h"
+#include "engine/storage/data_directory.h"
 
 namespace brinewick {
 namespace {
@@ -38,7 +42,11 @@ std::uint64_t Bit(int page) { return std::uint64_t{1} << page; }
 Display::Display(const WindowOptions& options) : Display(options, Artwork::Get().PageFiles()) {}
 
 Display::Display(const WindowOptions& options, std::vector<PageFile> pages)
-    : Display(options, Present(pages, false), PageLoader(Present(pages, true)), PageCount(pages)) {}
+    : Display(options, Present(pages, false), PageLoader(Present(pages, true)), PageCount(pages)) {
+  if (!_latePages.empty() && !ContentComesLater()) {
+    throw std::runtime_error(fmt::format("{} is missing or broken.", _latePages.front().path.string()));
+  }
+}
 
 Display::Display(const WindowOptions& options, std::vector<PageFile> latePages, PageLoader&& pages, int pageCount)
     : _window(options),

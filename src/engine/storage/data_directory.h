@@ -21,5 +21,8 @@ std::filesystem::path UserDataDirectory(const char* name);
 
 /// share/games/brinewick/ beside the folder that holds the running program.
 std::filesystem::path InstalledContentDirectory();
+/// True where part of the content may arrive after the game has started, as a web page's does behind play. Elsewhere
+/// a file that is not there is missing.
+bool ContentComesLater();
 
 }  // namespace brinewick

@@ -87,7 +87,9 @@ int Pack(std::vector<Plot>& plots, int pageSide, int firstPageHeight, std::vecto
   for (Plot* plot : largestFirst) {
     if (plot->group != group) {
       group = plot->group;
-      groupStart = pages.size();
+      // A group begins on the last page of the one before, so that no page is left half empty: the pages are the
+      // texture's layers, and memory is counted in whole layers.
+      groupStart = pages.size() - 1;
     }
     const auto open = std::ranges::subrange(pages.begin() + static_cast<std::ptrdiff_t>(groupStart), pages.end());
     if (std::ranges::any_of(open, [&](FreeSpace& page) { return page.Place(*plot); })) continue;

@@ -11,7 +11,8 @@ struct Plot {
   int y = 0;
   int width = 0;
   int height = 0;
-  /// The plots of group 0 go on the first pages, alone; those of group 1 on the pages after them.
+  /// The plots of group 0 go on the first pages; those of group 1 fill what they leave of the last, and the pages
+  /// after.
   int group = 0;
 };
 
