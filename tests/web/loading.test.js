@@ -55,7 +55,9 @@ const hasFile = (game, name) =>
 async function untilDrawnWhole(game, seconds = 120) {
   await game.waitFor(
     async () => {
+      // The page's frames upload what has come; the game's time lifts its load screen.
       await game.frames(2);
+      await game.wait(0.1);
       return !(await game.send('art')).waiting;
     },
     'the art',
@@ -67,7 +69,9 @@ async function untilDrawnWhole(game, seconds = 120) {
 async function tapWhenDrawn(game, name) {
   await game.waitFor(
     async () => {
+      // The page's frames upload what has come; the game's time lifts its load screen.
       await game.frames(2);
+      await game.wait(0.1);
       return !(await game.send('art')).waiting && (await game.canSee(name));
     },
     name,

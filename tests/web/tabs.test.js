@@ -24,7 +24,7 @@ async function village(game) {
 async function claimTheDay(game) {
   await game.tap('DailyRewardBtn', 1);
   assert.equal((await game.screen()).popup, 'DailyRewardSmall');
-  await game.tapUnits(-4, -0.6, 1);
+  await game.tap('Slot0/SlotBtn', 1);
   await game.tap('DismissBtn', 1);
   assert.equal((await village(game)).claimed, true, 'the day\'s reward is claimed');
 }
@@ -68,10 +68,11 @@ async function markPage(game) {
   });
 }
 
-/// Until the page marked has been loaded again and shows the village.
+/// Until the page marked has been loaded again and shows the village, with the art that comes behind play.
 async function restarted(game) {
   await game.waitFor(async () => (await game.evaluate(() => !window.loadedBefore).catch(() => false)), 'a restart', 60);
   await game.waitForVillage();
+  await game.waitForAllArt();
 }
 
 /// A finger's tap that the page may answer by loading again.

@@ -132,7 +132,7 @@ class Game {
         // Nothing yet while the page is being replaced.
         const seen = await this.evaluate(() => {
           if (!window.Module || !Module.calledRun || typeof Module.ccall !== 'function') return null;
-          const waited = JSON.parse(Module.ccall('BrinewickPlaytest', 'string', ['string'], ['wait 0.25']));
+          const waited = JSON.parse(Module.ccall('BrinewickPlaytest', 'string', ['string'], ['wait 0.1']));
           return waited.ok ? JSON.parse(Module.ccall('BrinewickPlaytest', 'string', ['string'], ['screen'])) : waited;
         }).catch(() => null);
         if (!seen || !seen.ok) return false;
