@@ -99,6 +99,8 @@ test('storage refused outright leaves a game that starts, plays and says it cann
     await bannerSays(game, kDiskFull);
     await tab.page.screenshot({path: path.join(shotFolder(), 'storage-refused.png')});
     await game.waitForAllArt();
+    // The village's opening pan, which the banner was read during, comes to rest on the docks.
+    await game.wait(5);
     await sendARaid(game);
     assert.equal(boat(await game.state()).systemState, 'Started');
     assert.equal(await tab.page.evaluate(() => Module.brinewickStorageRefused), true);
