@@ -141,13 +141,7 @@ void GorbPanelHandler::SetSwapBtn() {
 
 void GorbPanelHandler::SetBraidOrnaments(float length, float groupYpos) {
   braidsGroup->SetY(groupYpos).SetActive(true);
-  // Each braid runs from the rhombus in the middle, and is cut to whole turns.
-  constexpr float kTurn = 1.5f, kRhombusGap = 0.7f;
-  const float drawn = std::floor((length - kRhombusGap) / kTurn) * kTurn;
-  for (SpriteRenderer* braid : braids) {
-    braid->size.y = drawn;
-    braid->GetNode().SetY(std::copysign(kRhombusGap + drawn / 2, braid->GetNode().Position().y));
-  }
+  for (SpriteRenderer* braid : braids) braid->size = {length, 0.833f};
 }
 
 void GorbPanelHandler::UpdateTwoCurrenciesBottomBtnTxt(int gems, int gold) {

@@ -22,6 +22,7 @@ using Panel = GorbPanelHandler;
 constexpr Vec2 kPaperCentre{0, 0.55f}, kPaperSize{20, 32.3f};
 constexpr Vec2 kSmallTabSize{2.95f, 2.1f};
 constexpr float kGridWidth = 19.7f;
+constexpr float kBraidFromRhombus = 0.3f;
 
 std::string Numbered(std::string_view name, int number) { return fmt::format("{}{}", name, number); }
 
@@ -29,7 +30,10 @@ void BuildOrnaments(Panel& panel, Node& root) {
   panel.braidsGroup = &root.AddChild("Braids");
   for (const float x : {-9.1f, 9.1f}) {
     AddSprite(*panel.braidsGroup, "Rhombus", Art().SmallRombus, {x, 0}, 1, Art().GrayCarouselDot);
-    for (const float y : {-1.f, 1.f}) panel.braids.push_back(&AddBraid(*panel.braidsGroup, "Braid", {x, y}, 1.5f, 1));
+    // A braid runs up from just above the rhombus, and one down from just below it.
+    for (const float side : {1.f, -1.f}) {
+      panel.braids.push_back(&AddBraid(*panel.braidsGroup, "Braid", {x, side * kBraidFromRhombus}, 1.5f, side * 90, 1));
+    }
   }
   panel.BottomWaveOrnamentsGroup = &AddWave(root, "BottomWaves", {0, -14.65f}, 18.48f, 1).GetNode();
   panel.TopWaveOrnamentsGroup = &root.AddChild("TopWaves", {0, 15.5f});

@@ -11,8 +11,16 @@ namespace brinewick {
 namespace {
 
 constexpr float kAreaTabStep = 3.95f;
-/// An area tab's icon on its own, and smaller above the bar that the tab holds under it.
-constexpr float kIconY = -0.02f, kIconOverBarY = 0.2f, kIconOverBarScale = 0.78f;
+
+/// Where a row of area tabs stands in its group: the tab's height, and the heights of its icon and of its bar, which
+/// lies along the tab's top edge.
+struct AreaTabsLayout {
+  Vec2 group;
+  Vec2 size;
+  float y, iconY, barY;
+};
+constexpr AreaTabsLayout kHouseTabs{{0, 0.17f}, {2.92f, 2.07f}, 4.97f, 4.97f, 6.18f};
+constexpr AreaTabsLayout kRecipeTabs{{-2 * kAreaTabStep, 1.65f}, {2.92f, 2.45f}, 5.16f, 5.08f, 6.615f};
 constexpr std::array kHouseModes{PanelMode::GorbStorage, PanelMode::EditGorbTab, PanelMode::FeedGorbTab};
 
 /// A wide tab that leads to a mode of its own.
@@ -77,10 +85,15 @@ void ShowWideTab(const WideTab& tab, int index, int count, std::string_view capt
 }
 
 /// `unselected` is the face of a tab that is not chosen.
-void ShowAreaTab(const IconTab& tab, const Sprite* icon, bool selected, bool withBar, const Sprite* unselected) {
+void ShowAreaTab(const IconTab& tab, const AreaTabsLayout& layout, const Sprite* icon, bool selected, bool withBar,
+                 const Sprite* unselected) {
   Show(*tab.bg, true);
   Show(*tab.bar.track, withBar);
-  tab.icon->GetNode().SetY(withBar ? kIconOverBarY : kIconY).SetScale(withBar ? kIconOverBarScale : 1);
+  // The icon and the bar are the tab's children, so they are placed from its own height.
+  tab.bg->size = layout.size;
+  tab.bg->GetNode().SetY(layout.y);
+  tab.icon->GetNode().SetY(layout.iconY - layout.y);
+  tab.bar.track->GetNode().SetY(layout.barY - layout.y);
   tab.bg->sprite = selected ? Art().MenuTabGray : unselected;
   tab.bg->color = tab.icon->color = kWhite;
   tab.bg->GetNode().GetCollider()->SetEnabled(true);
@@ -145,14 +158,12 @@ void GorbPanelHandler::SetTopAreaTabs() {
 void GorbPanelHandler::SetHouseTabs() {
   const std::array on{Art().GorbHouseViewTab, Art().GorbHouseDressTab, Art().GorbHouseFeedTab};
   const std::array off{Art().GorbHouseViewTabOff, Art().GorbHouseDressTabOff, Art().GorbHouseFeedTabOff};
-  TopAreaTabsGroup->SetPosition({0, 0.17f});
+  TopAreaTabsGroup->SetPosition(kHouseTabs.group);
   Place(*TopAreaTabsLine, {3.91f, 3.98f});
   TopAreaTabsLine->size.x = 11.9f;
   for (std::size_t k = 0; k < kHouseModes.size(); ++k) {
     const bool selected = kHouseModes[k] == curMode;
-    ShowAreaTab(topAreaTabs[k], selected ? on[k] : off[k], selected, false, Art().MenuTabOff);
-    topAreaTabs[k].bg->size = {2.92f, 2.07f};
-    topAreaTabs[k].bg->GetNode().SetY(4.97f);
+    ShowAreaTab(topAreaTabs[k], kHouseTabs, selected ? on[k] : off[k], selected, false, Art().MenuTabOff);
     if (selected) ChangeSelectedTopAreaTab(static_cast<int>(k) + 1);
   }
   UpdateFeedGorbTabIcon();
@@ -191,17 +202,15 @@ void GorbPanelHandler::UpdateFeedGorbTabIcon() {
 }
 
 void GorbPanelHandler::SetRecipeTabs() {
-  TopAreaTabsGroup->SetPosition({-2 * kAreaTabStep, 1.3f});
+  TopAreaTabsGroup->SetPosition(kRecipeTabs.group);
   Place(*TopAreaTabsLine, {7.96f, 3.98f});
   TopAreaTabsLine->size.x = 18.8f;
   for (int k = 0; const FoodType type : foodTabsCarousel) {
     const bool selected = k == curTabIndex;
     const IconTab& tab = topAreaTabs.at(k++);
     // The manager's tabs are all grey, and the chosen one is told by its icon.
-    ShowAreaTab(tab, selected ? Art().GetFoodTabOnIcon(type) : Art().GetFoodTabOffIcon(type), selected, true,
-                Art().MenuTabGray);
-    tab.bg->size = {2.92f, 2.45f};
-    tab.bg->GetNode().SetY(5.16f);
+    ShowAreaTab(tab, kRecipeTabs, selected ? Art().GetFoodTabOnIcon(type) : Art().GetFoodTabOffIcon(type), selected,
+                true, Art().MenuTabGray);
     tab.bar.fill->color = Art().GetFoodBarColor(type);
   }
   ChangeSelectedTopAreaTab(curTabIndex + 1);

@@ -41,7 +41,6 @@ void PoseElder(const ElderSpeech& speech, const PoseLook& look) {
 
 void ElderSpeech::Say(std::string_view words, float y, ElderPose pose) {
   const PoseLook& look = kPoses[static_cast<std::size_t>(pose)];
-  const bool isNews = !IsShown(*this) || TxtBubbleTxt->GetText() != words;
   GetNode().SetY(y).SetActive(true);
   if (pose == ElderPose::Aside) {
     PoseElder(*this, look);
@@ -57,7 +56,6 @@ void ElderSpeech::Say(std::string_view words, float y, ElderPose pose) {
   TxtBubbleTxt->style.size = look.bubble.textSize;
   TxtBubbleTxt->style.box = look.bubble.textBox;
   TxtBubbleTxt->SetText(words);
-  if (isNews) PopIn(*TxtBubbleGroup->Parent());
 }
 
 void ElderSpeech::SetElderBigHead(bool set) {
@@ -65,7 +63,7 @@ void ElderSpeech::SetElderBigHead(bool set) {
 }
 
 void ElderSpeech::ListenEverywhere(bool everywhere) {
-  // Thrice the screen covers it from wherever the bubble is, even while that is still swelling.
+  // Thrice the screen covers it from wherever the bubble is.
   TxtBubbleBg->GetNode().GetCollider()->size = everywhere ? IVillageCarousel::camWorldSize * 3 : TxtBubbleBg->size;
 }
 

@@ -1,4 +1,3 @@
-#include "engine/animation/animator.h"
 #include "tutorial/elder_speech.h"
 #include "tutorial/hand_pointer.h"
 #include "tutorial/tutorial_manager.h"
@@ -11,7 +10,7 @@ constexpr SortingLayer kLayer = CurSortedElements::TutoOverlayLayerId;
 constexpr int kBackPanel = 0, kSpeech = 10, kHand = 1000;
 
 void AddBubble(ElderSpeech& speech, TutorialManager& tutorial) {
-  Node& group = *(speech.TxtBubbleGroup = &speech.GetNode().AddChild("Swell", {0, 4.4f}).AddChild("Bubble"));
+  Node& group = *(speech.TxtBubbleGroup = &speech.GetNode().AddChild("Bubble", {0, 4.4f}));
   speech.TxtBubbleBg = &AddSliced(group, "TxtBubble", GetSprite("tutorial_bubble"), {}, {1, 1}, 0);
   Node& paper = speech.TxtBubbleBg->GetNode();
   AddCollider(paper, {}, 0);
@@ -31,18 +30,15 @@ void AddElder(ElderSpeech& speech) {
   Node& elder = *(speech.EldestSpriteGroup = &speech.GetNode().AddChild("Elder"));
   Node& figure = *(speech.EldestFigure = &elder.AddChild("Figure").SetScale(kElderScale));
   speech.EldestBodyGroup = &AddSprite(figure, "Body", GetSprite("elder_body"), {}, 3).GetNode();
-  Node& head = *(speech.EldestHeadGroup = &AddSprite(figure, "Head", GetSprite("elder_head"), {}, 4).GetNode());
-  Animate(head, AnimationClip(2.4f).Looping().Rotate(
-                    head, {{0, -2}, {1.2f, 2, Ease::InOutQuad}, {2.4f, -2, Ease::InOutQuad}}));
+  speech.EldestHeadGroup = &AddSprite(figure, "Head", GetSprite("elder_head"), {}, 4).GetNode();
 }
+
+constexpr float kRingScale = 0.7f;
 
 HandPointer& AddHand(Node& parent) {
   Node& hand = AddSortedGroup(parent, "Hand", {}, kHand, kLayer);
-  SpriteRenderer& ripple = AddSprite(hand, "Ripple", GetSprite("tutorial_ripple"), {0, HandPointer::kReach}, 0);
-  Animate(ripple.GetNode(), AnimationClip(1.2f)
-                                .Looping()
-                                .Scale(ripple.GetNode(), {{0, 0.3f}, {0.9f, 1.1f, Ease::OutQuad}})
-                                .Fade(ripple, {{0.3f, 1}, {0.9f, 0}}));
+  // A ring round the fingertip marks the place to tap; the hand's own loop is the only motion.
+  AddSprite(hand, "Ripple", GetSprite("tutorial_ripple"), {0, HandPointer::kReach}, 0).Scaled(kRingScale);
   AddSprite(hand, "Paw", GetSprite("tutorial_hand"), {}, 1);
   return hand.Add<HandPointer>();
 }

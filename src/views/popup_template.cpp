@@ -29,7 +29,8 @@ void AddPaper(GorbPopupHandler& popup, Node& node) {
 
   popup.SetOrnaments();
   popup.braidsGroup = &node.AddChild("Braids");
-  for (const float side : {-1.f, 1.f}) AddBraid(*popup.braidsGroup, "Braid", {side * 7.6f, -0.8f}, 15, kOrnament);
+  // Each side's braid runs up from its lower end.
+  for (const float side : {-1.f, 1.f}) AddBraid(*popup.braidsGroup, "Braid", {side * 7.6f, -8.3f}, 15, 90, kOrnament);
 }
 
 void AddContent(GorbPopupHandler& popup, Node& node) {

@@ -61,9 +61,12 @@ SpriteRenderer& AddWave(Node& parent, std::string name, Vec2 at, float width, in
   return AddSprite(parent, std::move(name), wave, at, order, kOrnamentColor).Tiled({width, wave->bounds.Size().y});
 }
 
-SpriteRenderer& AddBraid(Node& parent, std::string name, Vec2 at, float height, int order) {
+SpriteRenderer& AddBraid(Node& parent, std::string name, Vec2 from, float length, float degrees, int order) {
   const Sprite* braid = GetSprite("Braid");
-  return AddSprite(parent, std::move(name), braid, at, order, kOrnamentColor).Tiled({braid->bounds.Size().x, height});
+  SpriteRenderer& renderer =
+      AddSprite(parent, std::move(name), braid, from, order, kOrnamentColor).Tiled({length, braid->bounds.Size().y});
+  renderer.GetNode().SetRotation(degrees);
+  return renderer;
 }
 
 GorbSpriteHandler& AddGorbView(Node& parent, Vec2 at, float scale, int order) {

@@ -30,8 +30,9 @@ SpriteRenderer& AddPlate(Node& parent, std::string name, Vec2 at, Vec2 size, int
 SpriteRenderer& AddPill(Node& parent, std::string name, Vec2 at, Vec2 size, int order, Color color);
 /// A row of waves, each 1.32 units wide.
 SpriteRenderer& AddWave(Node& parent, std::string name, Vec2 at, float width, int order);
-/// An upright braid, which repeats every 1.5 units.
-SpriteRenderer& AddBraid(Node& parent, std::string name, Vec2 at, float height, int order);
+/// A braid that runs `length` units from `from`, turned `degrees` anticlockwise from the x axis. It repeats every
+/// 1.5 units and is 0.833 thick.
+SpriteRenderer& AddBraid(Node& parent, std::string name, Vec2 from, float length, float degrees, int order);
 /// An empty Gorb view that draws as one group.
 GorbSpriteHandler& AddGorbView(Node& parent, Vec2 at, float scale, int order);
 

@@ -1,4 +1,3 @@
-#include "engine/tween/tween.h"
 #include "views/buttons.h"
 #include "village/notification_slot_handler.h"
 
@@ -16,7 +15,6 @@ NotificationSlotHandler& MakeNotificationSlot(Node& parent, std::string name, Me
 
     slot.slotTopMark = &AddPill(tag, "Mark", {-1.05f, 0.95f}, {0.85f, 0.85f}, 2, palette::kRed);
     AddLabel(slot.slotTopMark->GetNode(), "Sign", "!", {}, {1, 1}, 3, {.size = fonts::kSmall, .color = kWhite});
-    TweenScale(slot.slotTopMark->GetNode(), {1.2f, 1.2f, 1}, 0.6f).WithEase(Ease::InOutSine).PingPong();
 
     slot.CountdownBar = &AddPill(root, "CountdownBar", {-0.2f, -1.4f}, {3.1f, 0.85f}, 2, palette::kNight);
     slot.countdownTxt = &AddLabel(slot.CountdownBar->GetNode(), "Countdown", "", {}, {2.8f, 0.85f}, 3,

@@ -11,9 +11,10 @@ namespace brinewick {
 namespace {
 
 constexpr int kPriceRefreshSecs = 5;
-/// The face of a trap for sale, and of an owned one; and the size of their captions.
+/// The face of a trap for sale, and of an owned one; and the size and place of their captions.
 constexpr Vec2 kBuyBtnSize{3.2f, 1.88f}, kBuyBtnAt{0, -0.2f}, kOwnedBtnSize{3.1f, 1.88f};
 constexpr float kBuyCaptionSize = 32, kOwnedCaptionSize = 36;
+constexpr Vec2 kBuyCaptionAt{0.1f, 0.21f}, kOwnedCaptionAt{0.1f, 0.224f};
 constexpr SorcererPath kSorcererPath{{0, 0.076f}, -3.272f, -3.924f};
 
 }  // namespace
@@ -52,6 +53,7 @@ void TrapSlotHandler::ShowBuyLayout() {
   TrapBtn->size = kBuyBtnSize;
   TrapBtn->GetNode().SetPosition(kBuyBtnAt);
   TrapBtnTxt->style.size = kBuyCaptionSize;
+  TrapBtnTxt->GetNode().SetPosition(kBuyCaptionAt);
   TrapBtnTxt->SetText(fmt::format("{} {}", GorbTools::InlineSprite2_At28, GorbTools::newTrapGemPrice));
 }
 
@@ -60,6 +62,7 @@ void TrapSlotHandler::ShowOwnedLayout() {
   TrapBtn->size = kOwnedBtnSize;
   TrapBtn->GetNode().SetPosition({});
   TrapBtnTxt->style.size = kOwnedCaptionSize;
+  TrapBtnTxt->GetNode().SetPosition(kOwnedCaptionAt);
   const bool sprung = curTrap->HasSomethingToClaim();
   TrapSprite->sprite = sprung ? Art().TrapSlotClosed : Art().TrapSlotOpen;
   if (curTrap->systemState == SystemState::Started) {

@@ -15,7 +15,7 @@ TrapSlotHandler& MakeTrapSlot(Node& parent, int number, MenuManager& menuManager
     slot.SorcererBtn = sorcerer.face;
     slot.SorcererBtnTxt = sorcerer.caption;
 
-    const Button trap = AddTextButton(root, "TrapBtn", ButtonFace::Orange, "", {}, {3.9f, 2.2f}, 4, nullptr, 40);
+    const Button trap = AddTextButton(root, "TrapBtn", ButtonFace::Orange, "", {}, {3.1f, 1.88f}, 4, nullptr, 36);
     slot.TrapBtn = trap.face;
     slot.TrapBtnTxt = trap.caption;
     return slot;
