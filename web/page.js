@@ -146,7 +146,6 @@
   // The code comes first, and is compiled while the content comes after it, beside the game's script.
   const game = fetchGame().then((bytes) => WebAssembly.compile(bytes));
   const firstContent = game.then(() => fetchContent(site.first, true));
-  const mayRun = startNewBuild();
   const laterContent = new Promise((resolve) => {
     window.brinewickFirstFrame = resolve;
   });
@@ -168,8 +167,8 @@
     preRun: [
       () => {
         Module.addRunDependency('content');
-        Promise.all([firstContent, mayRun])
-          .then(([files]) => {
+        firstContent
+          .then((files) => {
             for (const [name, bytes] of files) store(name, bytes);
             listLater();
             Module.removeRunDependency('content');
@@ -268,7 +267,7 @@
   }
 
   // A new build is looked for once the game has drawn its first frame and whenever the tab is shown again. It is
-  // fetched behind play and waits; it takes over at the next start, before the game runs, never under a player.
+  // fetched behind play and waits; the worker starts the page from it the next time, never under a player.
   function lookForNewBuild() {
     if (!hasWorker) return;
     navigator.serviceWorker.getRegistration().then((registration) => registration && registration.update())
@@ -277,25 +276,4 @@
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'visible' && started) lookForNewBuild();
   });
-  // Settles when the game may run: at once, unless a new build is waiting, which then takes over and starts.
-  async function startNewBuild() {
-    if (!hasWorker || !navigator.serviceWorker.controller) return;
-    const registration = await navigator.serviceWorker.getRegistration().catch(() => null);
-    if (!registration) return;
-    const takeOver = (worker) => {
-      navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
-      worker.postMessage('brinewick-take-over');
-    };
-    // The browser may tell of a build that waits a moment after the page starts: it takes over then if the game has
-    // not begun, and otherwise at the next start.
-    if (!registration.waiting) {
-      const whenWaiting = () => registration.waiting && !started && takeOver(registration.waiting);
-      registration.addEventListener('updatefound', () =>
-        registration.installing?.addEventListener('statechange', whenWaiting));
-      setTimeout(whenWaiting, 500);
-      return;
-    }
-    takeOver(registration.waiting);
-    await new Promise(() => {});
-  }
 })();

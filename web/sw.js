@@ -2,7 +2,8 @@
 // site's version and its files with their hashes in place of the two marks below, so a new build is a new worker with
 // a cache of its own. The page registers it once the game has drawn its first frame and has fetched its files, so the
 // copy is taken from the browser's own cache and nothing comes down the network twice. A new build waits while an old
-// one is being played, and takes over when the page next starts.
+// one is being played. The next start is the new build's, from its own copy, even while the old worker still runs; the
+// old one then tells it to take over, which the browser lets it do once the old worker has stopped.
 'use strict';
 
 const kVersion = '@SITE_VERSION@';
@@ -29,12 +30,16 @@ async function fetchOnce(file, hash) {
   return fresh;
 }
 
+// Written into a copy once it holds every file, as the copy's last entry.
+const kWhole = new URL('brinewick-copy-whole', scope).href;
+
 async function copySite() {
   const cache = await caches.open(kCache);
   for (const [file, hash] of kFiles) {
     if (await cache.match(file)) continue;
     await cache.put(file, await fetchOnce(file, hash));
   }
+  await cache.put(kWhole, new Response(kVersion));
 }
 
 self.addEventListener('install', (event) => {
@@ -47,7 +52,7 @@ self.addEventListener('install', (event) => {
   );
 });
 
-// The page says so as it starts, before the game runs.
+// The worker of the build before says so once it has started the page from this build's copy.
 self.addEventListener('message', (event) => {
   if (event.data === 'brinewick-take-over') event.waitUntil(self.skipWaiting());
 });
@@ -63,17 +68,43 @@ self.addEventListener('activate', (event) => {
   );
 });
 
+// The worker of a newer build whose copy is whole, once the browser has it waiting, and the name of that copy; null when
+// there is none. The newest copy is the last one made, since the browser lists them in the order they were made. This
+// worker may hear that the newer one has finished installing a moment after a page does.
+async function nextBuild() {
+  const made = (await caches.keys()).filter((name) => name.startsWith(kPrefix));
+  const newest = made[made.length - 1];
+  if (!newest || newest === kCache || !(await (await caches.open(newest)).match(kWhole))) return null;
+  const installing = self.registration.installing;
+  if (!self.registration.waiting && installing) {
+    await new Promise((resolve) => {
+      installing.addEventListener('statechange', resolve);
+      if (installing.state !== 'installing') resolve();
+    });
+  }
+  const worker = self.registration.waiting;
+  return worker ? {worker, copy: newest} : null;
+}
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   const url = new URL(request.url);
   if (request.method !== 'GET' || !inScope(url)) return;
+  const starting = request.mode === 'navigate';
   event.respondWith(
     (async () => {
-      const cache = await caches.open(kCache);
+      // While a newer build waits, a page that starts is the newer one's, which this worker then tells to take over,
+      // and a page still playing this build finds its files in this build's copy.
+      const next = await nextBuild();
       // A start from the home screen may carry a query; the page is the same.
-      const key = request.mode === 'navigate' ? new URL('./', scope).href : request;
-      const cached = await cache.match(key, {ignoreSearch: request.mode === 'navigate'});
-      return cached || fetch(request);
+      const key = starting ? new URL('./', scope).href : request;
+      for (const name of next ? [next.copy, kCache] : [kCache]) {
+        const cached = await (await caches.open(name)).match(key, {ignoreSearch: starting});
+        if (!cached) continue;
+        if (starting && next && name === next.copy) next.worker.postMessage('brinewick-take-over');
+        return cached;
+      }
+      return fetch(request);
     })(),
   );
 });

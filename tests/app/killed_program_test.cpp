@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -192,50 +193,37 @@ std::string Purchase(const Desktop& desktop, const Rehearsal& rehearsal, Random&
   return script;
 }
 
-/// Waits until the game has renamed a file of that name into place, or until the deadline. True when it was caught so.
-bool AwaitRename(const fs::path& directory, std::string_view name, std::chrono::steady_clock::time_point deadline) {
-  const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-  inotify_add_watch(watch, directory.c_str(), IN_MOVED_TO);
-  alignas(inotify_event) char events[4096];
-  bool caught = false;
-  while (!caught && std::chrono::steady_clock::now() < deadline) {
-    pollfd ready{.fd = watch, .events = POLLIN};
-    if (poll(&ready, 1, 5) <= 0) continue;
-    const ssize_t size = read(watch, events, sizeof events);
-    for (ssize_t at = 0; at < size && !caught;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-      caught = event->len > 0 && std::string_view(event->name) == name;
-      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-    }
-  }
-  close(watch);
-  return caught;
-}
-
-/// Tells of each file that the game renames into place in the directory, from its making on.
-class RenameWatch {
+/// Tells of the files that the game opens or renames into place in a directory (as `mask` says), from its making on.
+class DirectoryWatch {
  public:
-  explicit RenameWatch(const fs::path& directory) : _watch(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
-    inotify_add_watch(_watch, directory.c_str(), IN_MOVED_TO);
+  DirectoryWatch(const fs::path& directory, std::uint32_t mask) : _watch(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+    inotify_add_watch(_watch, directory.c_str(), mask);
   }
-  ~RenameWatch() { close(_watch); }
-  RenameWatch(const RenameWatch&) = delete;
+  ~DirectoryWatch() { close(_watch); }
+  DirectoryWatch(const DirectoryWatch&) = delete;
+  DirectoryWatch& operator=(const DirectoryWatch&) = delete;
 
-  /// Waits until a file of that name has been renamed into place since the last call, or until the deadline.
-  bool Await(std::string_view name, std::chrono::steady_clock::time_point deadline) {
+  /// Waits until `caught` holds for the name of a file that the watch has told of since the last call, or until the
+  /// deadline. True when it held.
+  bool Await(const std::function<bool(std::string_view)>& caught, std::chrono::steady_clock::time_point deadline) {
     alignas(inotify_event) char events[4096];
-    bool caught = false;
+    bool found = false;
     do {
       pollfd ready{.fd = _watch, .events = POLLIN};
       if (poll(&ready, 1, 5) <= 0) continue;
       const ssize_t size = read(_watch, events, sizeof events);
       for (ssize_t at = 0; at < size;) {
         const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-        caught |= event->len > 0 && std::string_view(event->name) == name;
+        found = found || (event->len > 0 && caught(event->name));
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       }
-    } while (!caught && std::chrono::steady_clock::now() < deadline);
-    return caught;
+    } while (!found && std::chrono::steady_clock::now() < deadline);
+    return found;
+  }
+
+  /// Waits until a file of that name has been renamed into place since the last call, or until the deadline.
+  bool AwaitRename(std::string_view name, std::chrono::steady_clock::time_point deadline) {
+    return Await([name](std::string_view renamed) { return renamed == name; }, deadline);
   }
 
  private:
@@ -251,7 +239,7 @@ bool KillBetweenTheFiles(ChildProcess& game, const fs::path& directory,
   if (watch < 0 ||
       fanotify_mark(watch, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_EVENT_ON_CHILD, AT_FDCWD, directory.c_str()) != 0) {
     if (watch >= 0) close(watch);
-    const bool caught = AwaitRename(directory, "GorbFile.dat", deadline);
+    const bool caught = DirectoryWatch(directory, IN_MOVED_TO).AwaitRename("GorbFile.dat", deadline);
     game.Signal(SIGKILL);
     return caught;
   }
@@ -283,23 +271,10 @@ bool KillBetweenTheFiles(ChildProcess& game, const fs::path& directory,
 
 /// Waits until the game has begun writing its `writes`th file, or until the deadline. True when it was caught so.
 bool AwaitWrite(const fs::path& directory, int writes, std::chrono::steady_clock::time_point deadline) {
-  const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-  inotify_add_watch(watch, directory.c_str(), IN_OPEN);
-  alignas(inotify_event) char events[4096];
-  bool caught = false;
-  while (!caught && std::chrono::steady_clock::now() < deadline) {
-    pollfd ready{.fd = watch, .events = POLLIN};
-    if (poll(&ready, 1, 20) <= 0) continue;
-    const ssize_t size = read(watch, events, sizeof events);
-    for (ssize_t at = 0; at < size && !caught;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-      // Every write opens a new temporary file beside the one it replaces.
-      if (event->len > 0 && std::string_view(event->name).ends_with(".tmp")) caught = --writes == 0;
-      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-    }
-  }
-  close(watch);
-  return caught;
+  // Every write opens a new temporary file beside the one it replaces.
+  return DirectoryWatch(directory, IN_OPEN).Await([&writes](std::string_view opened) {
+    return opened.ends_with(".tmp") && --writes == 0;
+  }, deadline);
 }
 
 /// What a start found in the data directory, as it logs it.
@@ -406,7 +381,7 @@ TEST(KilledProgram, StartsAgainWithTheLastSave) {
     // Which moment this round kills at, when it does not claim.
     const int pick = random.Range(0, 8);
     const fs::file_time_type started = fs::file_time_type::clock::now();
-    RenameWatch renames(directory.Path());
+    DirectoryWatch renames(directory.Path(), IN_MOVED_TO);
     ChildProcess game({"sh", "-c", R"(exec "$@" 2>"$0")", log, "env", desktop.Variable(), "ALSOFT_DRIVERS=null",
                        BuiltProgram("brinewick"), "--verbose", "--size=360x640", "--data-dir", directory.Path()});
     ChildProcess mouse = desktop.StartMouse();
@@ -427,7 +402,7 @@ TEST(KilledProgram, StartsAgainWithTheLastSave) {
       for (int attempt = 0; attempt < kAttempts && !saved; ++attempt) {
         const bool loaded = HasLoaded(log);
         mouse.WriteLine(Purchase(desktop, rehearsal, random, attempt));
-        saved = renames.Await("GorbFile.dat", std::chrono::steady_clock::now() + 2s);
+        saved = renames.AwaitRename("GorbFile.dat", std::chrono::steady_clock::now() + 2s);
         attemptsAfterLoading += loaded;
       }
       // It had its chance when the village was there for most of the attempts.

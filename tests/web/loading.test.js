@@ -18,9 +18,10 @@ const kRoot = path.resolve(__dirname, '../..');
 const kMinutes = 60 * 1000;
 const kPhoneLink = {bitsPerSecond: 1.6e6, roundTripMs: 150};
 
-/// What the build told the page: the files that the first frame waits for, and those that come behind play.
-function siteListing() {
-  const page = fs.readFileSync(path.join(testSite(), 'index.html'), 'utf8');
+/// What the build told the page of the site in that folder: the game's code, the files that the first frame waits for,
+/// and those that come behind play.
+function siteListing(folder = testSite()) {
+  const page = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
   return JSON.parse(/window\.brinewickSite = (.*?);<\/script>/.exec(page)[1]);
 }
 
@@ -51,32 +52,21 @@ async function withFolder(folder, play, options = {}) {
 const hasFile = (game, name) =>
   game.evaluate((file) => Module.FS.analyzePath('/share/games/brinewick/' + file).exists, name);
 
-/// Until the page's own frames have drawn the screen with all the art it needs.
+/// Whether the screen is drawn with all the art it needs, after a step: the page's frames upload what has come, and the
+/// game's time lifts its load screen.
+async function drawnWhole(game) {
+  await game.frames(2);
+  await game.wait(0.1);
+  return !(await game.send('art')).waiting;
+}
+
 async function untilDrawnWhole(game, seconds = 120) {
-  await game.waitFor(
-    async () => {
-      // The page's frames upload what has come; the game's time lifts its load screen.
-      await game.frames(2);
-      await game.wait(0.1);
-      return !(await game.send('art')).waiting;
-    },
-    'the art',
-    seconds,
-  );
+  await game.waitFor(() => drawnWhole(game), 'the art', seconds);
 }
 
 /// Once the art has come and the load screen has lifted from the button.
 async function tapWhenDrawn(game, name) {
-  await game.waitFor(
-    async () => {
-      // The page's frames upload what has come; the game's time lifts its load screen.
-      await game.frames(2);
-      await game.wait(0.1);
-      return !(await game.send('art')).waiting && (await game.canSee(name));
-    },
-    name,
-    120,
-  );
+  await game.waitFor(async () => (await drawnWhole(game)) && (await game.canSee(name)), name, 120);
   await game.tap(name, 1);
 }
 
@@ -156,8 +146,7 @@ function makeSite(folder, change = () => {}) {
 test('a new build of the game reaches the player at the next start after it is served', {timeout: 5 * kMinutes}, () => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'brinewick-site-'));
   makeSite(folder);
-  const code = () => JSON.parse(/window\.brinewickSite = (.*?);<\/script>/.exec(
-    fs.readFileSync(path.join(folder, 'index.html'), 'utf8'))[1]).code;
+  const code = () => siteListing(folder).code;
   const first = code();
   return withFolder(folder, async ({server, browser}) => {
     const tab = await browser.open();

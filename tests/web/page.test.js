@@ -28,11 +28,20 @@ const started = (page) => page.waitForFunction(() => window.Module && Module.cal
 const controlled = (page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30000});
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 /// Until a new build's worker has copied the site and waits for the next start.
-async function waitForNewBuild(page) {
-  for (let tries = 0; !(await page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration())?.waiting));
-    ++tries) {
-    assert.ok(tries < 150, 'no new build is waiting');
-    await page.waitForTimeout(200);
+const newBuildWaiting = (page) =>
+  page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    while (!registration.waiting) {
+      const worker = registration.installing;
+      await new Promise((resolve) => (worker ? worker.addEventListener('statechange', resolve, {once: true}) :
+        registration.addEventListener('updatefound', resolve, {once: true})));
+    }
+  });
+/// Until the browser holds only the copy of that version.
+async function onlyCopy(page, version) {
+  for (let looks = 0; (await cacheNames(page)).join() !== `brinewick-${version}`; ++looks) {
+    assert.ok(looks < 300, `the caches are still ${await cacheNames(page)}`);
+    await page.waitForTimeout(100);
   }
 }
 const cachedGame = (page) =>
@@ -71,11 +80,8 @@ test('the loading bar fills as the game downloads, then gives way to it', kTimeo
     {bytes: 2 * 1024 * 1024},
   ));
 
-// Chromium at times tells the starting page of the waiting build only after the stand-in game, which starts at once,
-// has begun, and the new build then takes over a start later. The real game's own test of the same rule, in
-// loading.test.js, is the one that must hold; this one waits for the page to learn of the waiting build in time.
 test('after a first visit the page starts with no network, and a new build replaces the old copy at the next start',
-  {...kTimeout, todo: 'the stand-in game starts before Chromium reports the waiting build'}, () =>
+  kTimeout, () =>
     withStub(async ({site, server, browser}) => {
       const {page} = await browser.open();
       await page.goto(server.address);
@@ -90,16 +96,13 @@ test('after a first visit the page starts with no network, and a new build repla
       // This start still plays the old build, and finds the new one once it has drawn its first frame.
       await page.reload();
       await started(page);
-      await waitForNewBuild(page);
+      await newBuildWaiting(page);
       assert.equal(await cachedGame(page), 'first build', 'the build being played stays');
-      // The next start is the new build's, which drops the old copy.
+      // The next start is the new build's, whose worker then takes over and drops the old copy.
       await page.reload();
       await started(page);
-      for (let tries = 0; (await cacheNames(page)).join() !== `brinewick-${site.version}`; ++tries) {
-        assert.ok(tries < 100, `the caches are still ${await cacheNames(page)}`);
-        await page.waitForTimeout(200);
-      }
       assert.equal(await cachedGame(page), 'second one');
+      await onlyCopy(page, site.version);
 
       await server.stop();
       await page.reload();

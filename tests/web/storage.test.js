@@ -16,28 +16,21 @@ const kSavingAgain = 'All is well: your village is being saved again.';
 // What the game logs when a save is not kept.
 const kSavingErrors = [/^Could not write .*No space left on device/, /^Failed to save the game data\.$/];
 
-/// Looks for those words on screen until `seen` is asked, and tells whether they were there at some point.
-function watchFor(game, words) {
-  let found = false;
-  let watching = true;
-  const looking = (async () => {
-    while (watching && !found) {
-      found = (await game.screen()).texts.some((text) => text.text === words);
-      await game.page.waitForTimeout(200);
-    }
-  })();
-  return {
-    seen: async () => {
-      await game.waitFor(async () => found, `the banner "${words}"`, 10).catch(() => {});
-      watching = false;
-      await looking;
-      return found;
-    },
-  };
-}
-
-async function bannerSays(game, words) {
+/// Until the banner that says those words has slid to rest, by the game's own time, and the page has drawn it there.
+async function bannerAtRest(game, words) {
   await game.waitFor(async () => (await game.screen()).texts.some((text) => text.text === words), `the banner "${words}"`, 10);
+  let last = null;
+  await game.waitFor(
+    async () => {
+      await game.wait(0.1);
+      const {y} = await game.text(words);
+      const still = y === last;
+      last = y;
+      return still;
+    },
+    `the banner "${words}" to come to rest`,
+  );
+  await game.frames();
 }
 
 test('a full quota shows the full disk\'s banner, the game plays on, and the last save stays stored', {timeout: 5 * kMinutes}, () =>
@@ -54,10 +47,9 @@ test('a full quota shows the full disk\'s banner, the game plays on, and the las
     const origin = new URL(session.server.address).origin;
     await tab.cdp.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: 1000});
     game = await Game.open(tab, session.server.address, {allowedErrors: kSavingErrors});
-    // The first refused copy may come with any save of the raid's, and the banner stays its few seconds from then.
-    const banner = watchFor(game, kDiskFull);
+    // The first refused copy may come with any save of the raid's, and the banner stays longer than the raid takes.
     await sendARaid(game);
-    assert.ok(await banner.seen(), 'the full disk\'s banner is shown');
+    await bannerAtRest(game, kDiskFull);
     await tab.page.screenshot({path: path.join(shotFolder(), 'storage-quota-full.png')});
     const docks = (await game.screen()).view;
     await game.swipe([5, 13], [-7, 13]);
@@ -69,7 +61,7 @@ test('a full quota shows the full disk\'s banner, the game plays on, and the las
     await tab.cdp.send('Storage.overrideQuotaForOrigin', {origin});
     await game.setHidden(true);
     await game.setHidden(false);
-    await bannerSays(game, kSavingAgain);
+    await bannerAtRest(game, kSavingAgain);
     await tab.page.screenshot({path: path.join(shotFolder(), 'storage-quota-again.png')});
     await tab.page.reload();
     game = new Game(tab);
@@ -96,7 +88,7 @@ test('storage refused outright leaves a game that starts, plays and says it cann
     });
     // The banner is said at the start, while the art that comes behind play is still on its way.
     const game = await Game.open(tab, server.address, {allowedErrors: kSavingErrors, allArt: false});
-    await bannerSays(game, kDiskFull);
+    await bannerAtRest(game, kDiskFull);
     await tab.page.screenshot({path: path.join(shotFolder(), 'storage-refused.png')});
     await game.waitForAllArt();
     // The village's opening pan, which the banner was read during, comes to rest on the docks.
@@ -145,7 +137,7 @@ test('storage cleared while the game is open is made again, with the whole villa
       // As the browser's "clear site data" does, while the game plays on.
       const origin = new URL(server.address).origin;
       await tab.cdp.send('Storage.clearDataForOrigin', {origin, storageTypes: 'indexeddb'});
-      await bannerSays(game, 'The browser\'s storage had been cleared. Your whole village is stored in it again.');
+      await bannerAtRest(game, 'The browser\'s storage had been cleared. Your whole village is stored in it again.');
       await tab.page.screenshot({path: path.join(shotFolder(), 'storage-cleared.png')});
       await game.tap('SHOP', 1);
       await game.tap('GemSlot01Btn', 1);

@@ -130,4 +130,4 @@ class Browser {
   }
 }
 
-module.exports = {Browser, findChromium, newProfile};
+module.exports = {Browser};
