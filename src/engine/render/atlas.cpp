@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "engine/render/baked_index.h"
 
@@ -43,6 +44,13 @@ Sprite ReadSprite(const std::string& name, const nlohmann::json& entry, size_t p
 Atlas::Atlas(const std::filesystem::path& directory) {
   ReadBakedIndex(directory / "atlas.json", [&](const nlohmann::json& index) {
     for (const auto& page : index.at("pages")) _pages.push_back(directory / page.get<std::string>());
+    for (const auto& foot : index.value("feet", nlohmann::json::array())) {
+      const auto [file, page, top] = foot.get<std::tuple<std::string, int, int>>();
+      if (page < 0 || static_cast<size_t>(page) >= _pages.size() || top <= 0 || top >= kPageSize) {
+        throw std::runtime_error("the foot of a page lies outside it");
+      }
+      _feet.push_back({directory / file, page, top});
+    }
     for (const auto& [name, entry] : index.at("sprites").items()) {
       _sprites.emplace(name, ReadSprite(name, entry, _pages.size()));
     }
