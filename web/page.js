@@ -143,9 +143,10 @@
   for (const [, url, size] of site.first) {
     for (const [part, bytes] of Array.isArray(url) ? url : [[url, size]]) track(part, 0, bytes);
   }
-  // The code comes first, and is compiled while the content comes after it, beside the game's script.
+  // The code and the content are asked for at once, the code first, so that no round trip between them leaves the
+  // network idle; the code is compiled as soon as it is there, while the content is still coming.
   const game = fetchGame().then((bytes) => WebAssembly.compile(bytes));
-  const firstContent = game.then(() => fetchContent(site.first, true));
+  const firstContent = fetchContent(site.first, true);
   const mayRun = startNewBuild();
   const laterContent = new Promise((resolve) => {
     window.brinewickFirstFrame = resolve;
