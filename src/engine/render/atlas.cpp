@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <tuple>
@@ -28,15 +29,17 @@ PageCell CellOf(const AtlasRegion& region) {
 Sprite ReadSprite(const std::string& name, const nlohmann::json& entry, size_t pageCount) {
   const auto page = entry.at("page").get<size_t>();
   if (page >= pageCount) throw std::runtime_error(name + " lies on a page that is not listed");
-  const auto [left, bottom, right, top] = entry.at("border").get<std::array<float, 4>>();
+  // What the bake leaves out: the bounds are the quad's, the border none, and the sprite not opaque.
+  const auto [left, bottom, right, top] = entry.value("border", std::array<float, 4>{});
+  const Rect quad = ReadRect(entry.at("quad"));
   AtlasRegion region = ReadRegion(static_cast<int>(page), entry.at("pixels"));
   region.cell = CellOf(region);
   return {.name = name,
           .region = region,
-          .quad = ReadRect(entry.at("quad")),
-          .bounds = ReadRect(entry.at("bounds")),
+          .quad = quad,
+          .bounds = entry.contains("bounds") ? ReadRect(entry.at("bounds")) : quad,
           .border = {left, top, right, bottom},
-          .opaque = entry.at("opaque")};
+          .opaque = entry.value("opaque", false)};
 }
 
 }  // namespace

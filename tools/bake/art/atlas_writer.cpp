@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "art/files.h"
@@ -85,13 +86,17 @@ void WritePage(const std::vector<const Bitmap*>& bitmaps, const std::vector<Plot
 nlohmann::json Describe(const BakedSprite& sprite, const Plot& cell, bool mirrored) {
   const auto& [width, height, pixels] = sprite.bitmap;
   const int left = cell.x * kShrink + kSpritePadding;
-  return {{"page", cell.page},
-          {"pixels",
-           {mirrored ? left + width : left, cell.y * kShrink + kSpritePadding, mirrored ? -width : width, height}},
-          {"quad", sprite.quad},
-          {"bounds", sprite.quad},
-          {"border", sprite.border},
-          {"opaque", std::all_of(pixels.begin(), pixels.end(), [](uint32_t pixel) { return pixel >> 24 == 0xFF; })}};
+  // The game reads the atlas before its first frame: what it would take as given is left out. The bounds are the
+  // quad's, the border none, and a sprite is not opaque.
+  nlohmann::json described{
+      {"page", cell.page},
+      {"pixels", {mirrored ? left + width : left, cell.y * kShrink + kSpritePadding, mirrored ? -width : width, height}},
+      {"quad", sprite.quad}};
+  if (sprite.border != std::array<double, 4>{}) described["border"] = sprite.border;
+  if (std::all_of(pixels.begin(), pixels.end(), [](uint32_t pixel) { return pixel >> 24 == 0xFF; })) {
+    described["opaque"] = true;
+  }
+  return described;
 }
 
 }  // namespace
