@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/engine.h"
+#include "engine/platform/page.h"
 #include "engine/render/artwork.h"
 #include "engine/render/gl/gl_device.h"
 #include "engine/storage/data_directory.h"
@@ -29,6 +30,14 @@ std::vector<PageFile> Present(const std::vector<PageFile>& pages, bool present) 
   return chosen;
 }
 
+/// Those there whose pictures the page has decoded already, or those it has not.
+std::vector<PageFile> Decoded(const std::vector<PageFile>& pages, bool decoded) {
+  std::vector<PageFile> chosen;
+  std::copy_if(pages.begin(), pages.end(), std::back_inserter(chosen),
+               [decoded](const PageFile& file) { return page::HasDecodedPicture(file.path) == decoded; });
+  return chosen;
+}
+
 int PageCount(const std::vector<PageFile>& pages) {
   int count = 0;
   for (const PageFile& file : pages) count = std::max(count, file.page + 1);
@@ -44,9 +53,21 @@ bool Overlap(const PageRows& rows, int page, const PageCell& cell) {
 Display::Display(const WindowOptions& options) : Display(options, Artwork::Get().PageFiles()) {}
 
 Display::Display(const WindowOptions& options, std::vector<PageFile> pages)
-    : Display(options, pages, Present(pages, false), PageLoader(Present(pages, true)), PageCount(pages)) {
+    : Display(options, pages, Present(pages, false), PageLoader(Decoded(Present(pages, true), false)),
+              PageCount(pages)) {
   if (!_latePages.empty() && !ContentComesLater()) {
     throw std::runtime_error(fmt::format("{} is missing or broken.", _latePages.front().path.string()));
+  }
+  // What the page decoded while it downloaded; a picture that it could not give is read as any other.
+  std::vector<PageFile> undecoded;
+  _device->BindPages();
+  for (const PageFile& file : Decoded(Present(pages, true), true)) {
+    if (!page::UploadDecodedPicture(file.path, file.page, file.top, kPageSize)) undecoded.push_back(file);
+  }
+  if (!undecoded.empty()) {
+    PageLoader loader(std::move(undecoded));
+    while (_device->UploadLatePage(loader)) {
+    }
   }
 }
 
