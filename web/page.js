@@ -109,8 +109,26 @@
 
   // The game's code, fetched side by side with the content that the first frame waits for.
   const fetchGame = () => fetchWhole(site.wasm, 0, true);
-  function fetchContent(files, counted) {
-    return Promise.all(files.map(async ([name, url, size]) => [name, await fetchWhole(url, size, counted)]));
+  // The pictures of the atlas and the type that the first frame waits for are decoded by the browser as each comes,
+  // away from the game's thread, while the rest is still on its way; the game takes them decoded as it starts. A
+  // picture that the browser cannot decode so is read by the game from its file, as on the desktop.
+  const pictures = {};
+  const isPicture = (name) => /^(art|fonts)\/[^/]+\.png$/.test(name);
+  async function decodePicture(name, bytes) {
+    if (!isPicture(name) || typeof createImageBitmap !== 'function') return;
+    try {
+      const blob = new Blob([bytes], {type: 'image/png'});
+      pictures[kContent + name] = await createImageBitmap(blob, {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+    } catch (error) {
+      // The game reads it itself.
+    }
+  }
+  function fetchFirstContent(files) {
+    return Promise.all(files.map(async ([name, url, size]) => {
+      const bytes = await fetchWhole(url, size, true);
+      await decodePicture(name, bytes);
+      return [name, bytes];
+    }));
   }
 
   function store(name, bytes) {
@@ -143,9 +161,10 @@
   for (const [, url, size] of site.first) {
     for (const [part, bytes] of Array.isArray(url) ? url : [[url, size]]) track(part, 0, bytes);
   }
-  // The code comes first, and is compiled while the content comes after it, beside the game's script.
+  // The code and the content are asked for at once, the code first, so that no round trip between them leaves the
+  // network idle; the code is compiled as soon as it is there, while the content is still coming.
   const game = fetchGame().then((bytes) => WebAssembly.compile(bytes));
-  const firstContent = game.then(() => fetchContent(site.first, true));
+  const firstContent = fetchFirstContent(site.first);
   const laterContent = new Promise((resolve) => {
     window.brinewickFirstFrame = resolve;
   });
@@ -155,6 +174,7 @@
   // Whatever was set before this script (a test build's arguments, say) is kept.
   window.Module = Object.assign({
     canvas,
+    brinewickPictures: pictures,
     // The game reads its data from the same folder as the page.
     locateFile: (path) => path,
     setStatus(text) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -24,16 +25,24 @@ constexpr Player kPlayers[] = {{"NewUpright", true, "390x844"},
 /// waits for the rest behind play: nothing else may be drawn there.
 class FirstPages : public Journey, public testing::WithParamInterface<Player> {
  protected:
-  /// Each sprite drawn in the first seconds that lies beyond the first pages, with its page.
+  /// Each sprite drawn in the first seconds that lies beyond the first pages, or on the foot of the last of them that
+  /// comes later, with its page.
   std::set<std::string> DrawnBeyondFirstPages() {
     const Json atlas = Json::parse(ReadWholeFile(InstalledContentDirectory() / "art/atlas.json").value());
     const int firstPages = atlas.at("firstPages");
+    const auto onLateRows = [&](const Json& sprite) {
+      const int page = sprite.at("page");
+      const int bottom = sprite.at("pixels")[1].get<int>() + sprite.at("pixels")[3].get<int>();
+      return page >= firstPages || std::ranges::any_of(atlas.at("feet"), [&](const Json& foot) {
+               return foot[1] == page && bottom > foot[2].get<int>();
+             });
+    };
     std::set<std::string> beyond;
     for (int look = 0; look < 20; ++look) {
       for (const Json& shown : Send("sprites").at("sprites")) {
         const std::string name = shown;
-        const int page = atlas.at("sprites").at(name).at("page");
-        if (page >= firstPages) beyond.insert(name + " on page " + std::to_string(page));
+        const Json& sprite = atlas.at("sprites").at(name);
+        if (onLateRows(sprite)) beyond.insert(name + " on page " + sprite.at("page").dump());
       }
       Wait(0.5F);
     }

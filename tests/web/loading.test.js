@@ -129,6 +129,48 @@ test('a screen whose art has not come waits on the game\'s load screen, then dra
     await tab.page.screenshot({path: path.join(shotFolder(), 'art-come.png')});
   }));
 
+/// A hash of each of the first two layers of every texture array of the game's whose layers are a page's size.
+function hashFirstLayers(game) {
+  return game.evaluate(() => {
+    const gl = Module.ctx;
+    const side = 2048;
+    const hashes = [];
+    const reader = gl.createFramebuffer();
+    gl.bindFramebuffer(gl.FRAMEBUFFER, reader);
+    for (const texture of Object.values(GL.textures)) {
+      for (let layer = 0; texture && layer < 2; ++layer) {
+        gl.framebufferTextureLayer(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, texture, 0, layer);
+        if (gl.checkFramebufferStatus(gl.FRAMEBUFFER) !== gl.FRAMEBUFFER_COMPLETE) break;
+        const pixels = new Uint8Array(side * side * 4);
+        gl.readPixels(0, 0, side, side, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+        if (gl.getError() !== gl.NO_ERROR) break;
+        hashes.push(pixels.reduce((hash, byte) => (Math.imul(hash, 31) + byte) | 0, 7));
+      }
+    }
+    gl.getError();
+    gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+    gl.deleteFramebuffer(reader);
+    return hashes;
+  });
+}
+
+test('the pictures that the browser decodes as they come hold the very pixels that the game reads from their files',
+  {timeout: 5 * kMinutes}, () =>
+    withServer({}, async ({server, browser}) => {
+      const layers = [];
+      for (const browserDecodes of [true, false]) {
+        const tab = await browser.open();
+        if (!browserDecodes) await tab.page.addInitScript(() => delete window.createImageBitmap);
+        const game = await Game.open(tab, server.address);
+        const left = await game.evaluate(() => Object.keys(Module.brinewickPictures).length);
+        assert.equal(left, 0, 'the game took every picture that the page decoded');
+        layers.push(await hashFirstLayers(game));
+        await tab.page.close();
+      }
+      assert.ok(layers[0].length >= 2, 'the atlas was read');
+      assert.deepEqual(layers[0], layers[1]);
+    }));
+
 /// The test site made anew from its parts into a folder of its own, with `change` applied to a copy of the parts.
 function makeSite(folder, change = () => {}) {
   const built = path.join(testSite(), '..');

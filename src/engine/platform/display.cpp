@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/engine.h"
+#include "engine/platform/page.h"
 #include "engine/render/artwork.h"
 #include "engine/render/gl/gl_device.h"
 #include "engine/storage/data_directory.h"
@@ -29,33 +30,64 @@ std::vector<PageFile> Present(const std::vector<PageFile>& pages, bool present) 
   return chosen;
 }
 
+/// Those there whose pictures the page has decoded already, or those it has not.
+std::vector<PageFile> Decoded(const std::vector<PageFile>& pages, bool decoded) {
+  std::vector<PageFile> chosen;
+  std::copy_if(pages.begin(), pages.end(), std::back_inserter(chosen),
+               [decoded](const PageFile& file) { return page::HasDecodedPicture(file.path) == decoded; });
+  return chosen;
+}
+
 int PageCount(const std::vector<PageFile>& pages) {
   int count = 0;
   for (const PageFile& file : pages) count = std::max(count, file.page + 1);
   return count;
 }
 
-std::uint64_t Bit(int page) { return std::uint64_t{1} << page; }
+bool Overlap(const PageRows& rows, int page, const PageCell& cell) {
+  return rows.page == page && cell.corner.y < rows.bottom && rows.top < cell.corner.y + cell.size.y;
+}
 
 }  // namespace
 
 Display::Display(const WindowOptions& options) : Display(options, Artwork::Get().PageFiles()) {}
 
 Display::Display(const WindowOptions& options, std::vector<PageFile> pages)
-    : Display(options, Present(pages, false), PageLoader(Present(pages, true)), PageCount(pages)) {
+    : Display(options, pages, Present(pages, false), PageLoader(Decoded(Present(pages, true), false)),
+              PageCount(pages)) {
   if (!_latePages.empty() && !ContentComesLater()) {
     throw std::runtime_error(fmt::format("{} is missing or broken.", _latePages.front().path.string()));
   }
+  // What the page decoded while it downloaded; a picture that it could not give is read as any other.
+  std::vector<PageFile> undecoded;
+  _device->BindPages();
+  for (const PageFile& file : Decoded(Present(pages, true), true)) {
+    if (!page::UploadDecodedPicture(file.path, file.page, file.top, kPageSize)) undecoded.push_back(file);
+  }
+  if (!undecoded.empty()) {
+    PageLoader loader(std::move(undecoded));
+    while (_device->UploadLatePage(loader)) {
+    }
+  }
 }
 
-Display::Display(const WindowOptions& options, std::vector<PageFile> latePages, PageLoader&& pages, int pageCount)
+Display::Display(const WindowOptions& options, std::vector<PageFile> files, std::vector<PageFile> latePages,
+                 PageLoader&& pages, int pageCount)
     : _window(options),
       _device(std::make_unique<GlDevice>(pages, pageCount)),
       _builder(Artwork::Get().GetAtlas().FreeSpace()),
-      _latePages(std::move(latePages)),
-      _readyPages(~std::uint64_t{0}) {
-  for (const PageFile& late : _latePages) _readyPages &= ~Bit(late.page);
+      _files(std::move(files)),
+      _latePages(std::move(latePages)) {
+  for (const PageFile& late : _latePages) _missing.push_back(RowsOf(late));
   if (!_latePages.empty()) _builder.SetFreeSpace(ReadyFreeSpace());
+}
+
+PageRows Display::RowsOf(const PageFile& file) const {
+  int bottom = kPageSize;
+  for (const PageFile& other : _files) {
+    if (other.page == file.page && other.top > file.top) bottom = std::min(bottom, other.top);
+  }
+  return {file.page, file.top, bottom};
 }
 
 Display::~Display() = default;
@@ -63,12 +95,12 @@ Display::~Display() = default;
 Screen Display::GetScreen() const { return _window.GetScreen(); }
 
 const DrawList& Display::Prepare(Engine& engine) {
-  const DrawList* list = &_builder.Build(engine, _readyPages);
+  const DrawList* list = &_builder.Build(engine, _missing);
   if (list->waitsForPages != _waits) {
     _waits = list->waitsForPages;
     engine.OnArtWaiting.Invoke(_waits);
     // The game has covered what waits, and the cover is in this frame already.
-    if (_waits) list = &_builder.Build(engine, _readyPages);
+    if (_waits) list = &_builder.Build(engine, _missing);
   }
   return *list;
 }
@@ -86,7 +118,7 @@ void Display::TakeLatePages() {
     }
     if (more) return;
     _arriving.reset();
-    _readyPages |= Bit(_arrivingPage);
+    std::erase(_missing, _arrivingRows);
     _builder.SetFreeSpace(ReadyFreeSpace());
   }
   if (--_framesToLook > 0) return;
@@ -94,16 +126,19 @@ void Display::TakeLatePages() {
   const auto come = std::find_if(_latePages.begin(), _latePages.end(),
                                  [](const PageFile& file) { return std::filesystem::exists(file.path); });
   if (come == _latePages.end()) return;
-  _arrivingPage = come->page;
+  _arrivingRows = RowsOf(*come);
   _arriving.emplace(std::vector<PageFile>{*come}, kLateBandRows);
   _latePages.erase(come);
   _framesToLook = 0;
 }
 
 std::vector<FreeArea> Display::ReadyFreeSpace() const {
-  // A page that comes later is uploaded whole, over whatever copies its free space would hold.
+  // A file that comes later is uploaded whole, over whatever copies the free space of its rows would hold.
   std::vector<FreeArea> free = Artwork::Get().GetAtlas().FreeSpace();
-  std::erase_if(free, [this](const FreeArea& area) { return (_readyPages & Bit(area.page)) == 0; });
+  std::erase_if(free, [this](const FreeArea& area) {
+    return std::any_of(_missing.begin(), _missing.end(),
+                       [&](const PageRows& rows) { return Overlap(rows, area.page, area.pixels); });
+  });
   return free;
 }
 

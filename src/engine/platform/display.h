@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,21 +42,27 @@ class Display {
  private:
   /// The pages that are there are being read while the window opens.
   Display(const WindowOptions& options, std::vector<PageFile> pages);
-  Display(const WindowOptions& options, std::vector<PageFile> latePages, PageLoader&& pages, int pageCount);
+  Display(const WindowOptions& options, std::vector<PageFile> files, std::vector<PageFile> latePages,
+          PageLoader&& pages, int pageCount);
 
   /// Goes on with a page that came later, a band a frame, or looks now and then for the next that has come.
   void TakeLatePages();
   std::vector<FreeArea> ReadyFreeSpace() const;
+  /// The rows that the file fills, down to the next file of its page.
+  PageRows RowsOf(const PageFile& file) const;
 
   Window _window;
   std::unique_ptr<GlDevice> _device;
   FrameBuilder _builder;
+  /// Every file of the pages.
+  std::vector<PageFile> _files;
   /// Those not there yet, in no order.
   std::vector<PageFile> _latePages;
   /// One that has come and is being uploaded.
   std::optional<PageLoader> _arriving;
-  int _arrivingPage = 0;
-  std::uint64_t _readyPages = 0;
+  PageRows _arrivingRows;
+  /// The rows of the files not there yet, or still being uploaded.
+  std::vector<PageRows> _missing;
   int _framesToLook = 0;
   bool _waits = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/scene/screen.h"
 
 namespace brinewick {
@@ -17,6 +19,12 @@ void Attach(Engine& engine);
 Insets SafeArea();
 /// Once a frame: brings the phone's keyboard up while a text field is being edited, and down after.
 void FollowTextField();
+/// Whether the page holds the picture of that file already decoded: a browser decodes what it downloads away from
+/// the game's thread, while the rest is still coming. Never on the desktop.
+bool HasDecodedPicture(const std::filesystem::path& file);
+/// Puts that picture into the layer of the bound texture array, from the row `top` down, and lets it go. False when
+/// the page holds none, or one that does not fit a page of `side` pixels from there.
+bool UploadDecodedPicture(const std::filesystem::path& file, int layer, int top, int side);
 
 }  // namespace page
 }  // namespace brinewick

@@ -20,6 +20,7 @@ const Font& Artwork::GetFont() { return _font ? *_font : _font.emplace(_director
 std::vector<PageFile> Artwork::PageFiles() {
   std::vector<PageFile> files;
   for (const auto& path : GetAtlas().Pages()) files.push_back({path, static_cast<int>(files.size())});
+  for (const auto& [path, page, top] : GetAtlas().Feet()) files.push_back({path, page, top});
   files.push_back({GetFont().Page(), kFontPage, kFontTop});
   return files;
 }

@@ -1,8 +1,10 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "engine/render/baked_index.h"
 
@@ -27,15 +29,17 @@ PageCell CellOf(const AtlasRegion& region) {
 Sprite ReadSprite(const std::string& name, const nlohmann::json& entry, size_t pageCount) {
   const auto page = entry.at("page").get<size_t>();
   if (page >= pageCount) throw std::runtime_error(name + " lies on a page that is not listed");
-  const auto [left, bottom, right, top] = entry.at("border").get<std::array<float, 4>>();
+  // What the bake leaves out: the bounds are the quad's, the border none, and the sprite not opaque.
+  const auto [left, bottom, right, top] = entry.value("border", std::array<float, 4>{});
+  const Rect quad = ReadRect(entry.at("quad"));
   AtlasRegion region = ReadRegion(static_cast<int>(page), entry.at("pixels"));
   region.cell = CellOf(region);
   return {.name = name,
           .region = region,
-          .quad = ReadRect(entry.at("quad")),
-          .bounds = ReadRect(entry.at("bounds")),
+          .quad = quad,
+          .bounds = entry.contains("bounds") ? ReadRect(entry.at("bounds")) : quad,
           .border = {left, top, right, bottom},
-          .opaque = entry.at("opaque")};
+          .opaque = entry.value("opaque", false)};
 }
 
 }  // namespace
@@ -43,6 +47,13 @@ Sprite ReadSprite(const std::string& name, const nlohmann::json& entry, size_t p
 Atlas::Atlas(const std::filesystem::path& directory) {
   ReadBakedIndex(directory / "atlas.json", [&](const nlohmann::json& index) {
     for (const auto& page : index.at("pages")) _pages.push_back(directory / page.get<std::string>());
+    for (const auto& foot : index.value("feet", nlohmann::json::array())) {
+      const auto [file, page, top] = foot.get<std::tuple<std::string, int, int>>();
+      if (page < 0 || static_cast<size_t>(page) >= _pages.size() || top <= 0 || top >= kPageSize) {
+        throw std::runtime_error("the foot of a page lies outside it");
+      }
+      _feet.push_back({directory / file, page, top});
+    }
     for (const auto& [name, entry] : index.at("sprites").items()) {
       _sprites.emplace(name, ReadSprite(name, entry, _pages.size()));
     }

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include <algorithm>
 #include <vector>
 
 #include "engine/math.h"
 #include "engine/render/image.h"
+#include "engine/render/page_layout.h"
+#include "engine/render/sprite.h"
 
 namespace brinewick {
 
@@ -53,12 +55,19 @@ struct DrawList {
   std::vector<Pass> passes;
   /// Where the small copies lie, whose new ones the device makes before it draws. They outlast the frame.
   SmallCopies* smallCopies = nullptr;
-  /// The pages of the atlas that are there to draw from, a bit each. What lies on another is left out of the frame.
-  std::uint64_t readyPages = ~std::uint64_t{0};
-  /// Something of the frame lies on a page that is not there yet.
+  /// The rows of the atlas's pages that are not there yet. What lies on them is left out of the frame.
+  std::vector<PageRows> missing;
+  /// Something of the frame lies on rows that are not there yet.
   bool waitsForPages = false;
 
-  bool IsReady(int page) const { return page < 0 || page >= 64 || (readyPages >> page & 1) != 0; }
+  bool IsReady(const AtlasRegion& region) const {
+    if (missing.empty()) return true;
+    const float top = std::min(region.lowerLeft.y, region.upperRight.y) * static_cast<float>(kPageSize);
+    const float bottom = std::max(region.lowerLeft.y, region.upperRight.y) * static_cast<float>(kPageSize);
+    return std::none_of(missing.begin(), missing.end(), [&](const PageRows& rows) {
+      return rows.page == region.page && top < static_cast<float>(rows.bottom) && static_cast<float>(rows.top) < bottom;
+    });
+  }
 
   void Clear() {
     vertices.clear();

@@ -9,9 +9,9 @@
 
 namespace brinewick {
 
-const DrawList& FrameBuilder::Build(Engine& engine, std::uint64_t readyPages) {
+const DrawList& FrameBuilder::Build(Engine& engine, std::span<const PageRows> missing) {
   _list.Clear();
-  _list.readyPages = readyPages;
+  _list.missing.assign(missing.begin(), missing.end());
   _smallCopies.NextFrame();
   const std::span<const DrawOrder::Item> items = _order.Renderers(engine.Root());
   const Screen& screen = engine.GetScreen();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -19,8 +20,8 @@ class FrameBuilder {
   FrameBuilder(const FrameBuilder&) = delete;
   FrameBuilder& operator=(const FrameBuilder&) = delete;
 
-  /// The result lasts until the next call. What lies on a page that is not among `readyPages` is left out.
-  const DrawList& Build(Engine& engine, std::uint64_t readyPages = ~std::uint64_t{0});
+  /// The result lasts until the next call. What lies on the `missing` rows of the atlas is left out.
+  const DrawList& Build(Engine& engine, std::span<const PageRows> missing = {});
   /// The small copies start over in this free space.
   void SetFreeSpace(std::vector<FreeArea> freeSpace) { _smallCopies = SmallCopies(std::move(freeSpace)); }
 

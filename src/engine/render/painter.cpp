@@ -99,7 +99,7 @@ void Painter::Quad(const Affine& toWorld, const Rect& rect, const AtlasRegion& r
   const Rect extent = toWorld.Enclose(rect);
   if (ink.color.a == 0 || !extent.Overlaps(_visible)) return;
   // It would be drawn blank, and its small copy made blank for good.
-  if (!ink.texture && !_list.IsReady(region.page)) {
+  if (!ink.texture && !_list.IsReady(region)) {
     _list.waitsForPages = true;
     return;
   }

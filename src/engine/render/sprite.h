@@ -26,6 +26,15 @@ struct PageCell {
   bool operator==(const PageCell&) const = default;
 };
 
+/// Rows of a page, from `top` down to just above `bottom`.
+struct PageRows {
+  int page = 0;
+  int top = 0;
+  int bottom = 0;
+
+  bool operator==(const PageRows&) const = default;
+};
+
 /// A rectangle of the atlas, in fractions of a page. `lowerLeft` is what shows at the lower left corner of a quad.
 struct AtlasRegion {
   int page = 0;

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "art/files.h"
@@ -23,6 +24,8 @@ struct Use {
 int GridSteps(int pixels) { return (pixels + 2 * kSpritePadding + kShrink - 1) / kShrink; }
 
 std::string PageName(size_t page) { return fmt::format("page_{}.png", page); }
+/// The foot of the page that the first drawn share with the rest, which comes after the page's upper rows.
+std::string FootName(size_t page) { return fmt::format("page_{}_foot.png", page); }
 
 /// The smoothing of an edge comes out a little differently when its shape is mirrored.
 bool LookAlike(uint32_t a, uint32_t b) {
@@ -69,27 +72,31 @@ void Blit(const Bitmap& bitmap, const Plot& cell, std::vector<uint32_t>& page) {
   }
 }
 
-void WritePage(const std::vector<const Bitmap*>& bitmaps, const std::vector<Plot>& cells, int page,
-               const std::filesystem::path& file) {
-  const png_uint_32 height = page == kFontPage ? kFontTop : kPageSize;
-  std::vector<uint32_t> pixels(kPageSize * height);
+/// Writes the rows of the page from `top` to `bottom`.
+void WritePage(const std::vector<const Bitmap*>& bitmaps, const std::vector<Plot>& cells, int page, int top,
+               int bottom, const std::filesystem::path& file) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(kPageSize) * kPageSize);
   for (size_t i = 0; i < cells.size(); ++i) {
     if (cells[i].page == page) Blit(*bitmaps[i], cells[i], pixels);
   }
   // Unfiltered, these pages are a fifth smaller than the fast default, and read as fast.
-  WriteCompactPng(file, kPageSize, static_cast<int>(height), pixels.data(), PngRowFilter::None);
+  WriteCompactPng(file, kPageSize, bottom - top, &pixels[static_cast<size_t>(top) * kPageSize], PngRowFilter::None);
 }
 
 nlohmann::json Describe(const BakedSprite& sprite, const Plot& cell, bool mirrored) {
   const auto& [width, height, pixels] = sprite.bitmap;
   const int left = cell.x * kShrink + kSpritePadding;
-  return {{"page", cell.page},
-          {"pixels",
-           {mirrored ? left + width : left, cell.y * kShrink + kSpritePadding, mirrored ? -width : width, height}},
-          {"quad", sprite.quad},
-          {"bounds", sprite.quad},
-          {"border", sprite.border},
-          {"opaque", std::all_of(pixels.begin(), pixels.end(), [](uint32_t pixel) { return pixel >> 24 == 0xFF; })}};
+  // The game reads the atlas before its first frame: what it would take as given is left out. The bounds are the
+  // quad's, the border none, and a sprite is not opaque.
+  nlohmann::json described{
+      {"page", cell.page},
+      {"pixels", {mirrored ? left + width : left, cell.y * kShrink + kSpritePadding, mirrored ? -width : width, height}},
+      {"quad", sprite.quad}};
+  if (sprite.border != std::array<double, 4>{}) described["border"] = sprite.border;
+  if (std::all_of(pixels.begin(), pixels.end(), [](uint32_t pixel) { return pixel >> 24 == 0xFF; })) {
+    described["opaque"] = true;
+  }
+  return described;
 }
 
 }  // namespace
@@ -106,12 +113,24 @@ void WriteAtlas(const std::vector<BakedSprite>& sprites, const std::filesystem::
     if (first.contains(sprites[i].name)) cells[uses[i].bitmap].group = 0;
   }
   std::vector<Plot> free;
-  const int pages = Pack(cells, kSmallPageSize, kFontTop / kShrink, free);
+  const auto [pages, sharedPage, sharedTop] = Pack(cells, kSmallPageSize, kFontTop / kShrink, free);
 
   std::filesystem::create_directories(directory);
-  InParallel(pages,
-             [&](size_t page) { WritePage(bitmaps, cells, static_cast<int>(page), directory / PageName(page)); });
+  // The page that the first drawn share is written in two: its foot comes later.
+  const int footTop = sharedTop * kShrink;
+  InParallel(pages + (sharedPage >= 0), [&](size_t file) {
+    const int page = static_cast<int>(file) < pages ? static_cast<int>(file) : sharedPage;
+    const int bottom = page == kFontPage ? kFontTop : kPageSize;
+    if (static_cast<int>(file) == pages) {
+      WritePage(bitmaps, cells, page, footTop, bottom, directory / FootName(page));
+    } else {
+      WritePage(bitmaps, cells, page, 0, page == sharedPage ? footTop : bottom, directory / PageName(page));
+    }
+  });
   for (int stale = pages; std::filesystem::remove(directory / PageName(stale));) ++stale;
+  for (int stale = 0; stale <= pages; ++stale) {
+    if (stale != sharedPage) std::filesystem::remove(directory / FootName(stale));
+  }
 
   nlohmann::json atlas{
       {"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}, {"free", nlohmann::json::array()}};
@@ -120,6 +139,9 @@ void WriteAtlas(const std::vector<BakedSprite>& sprites, const std::filesystem::
     atlas["free"].push_back({page, x * kShrink, y * kShrink, width * kShrink, height * kShrink});
   }
   for (int page = 0; page < pages; ++page) atlas["pages"].push_back(PageName(page));
+  // Files that fill a page's rows from the one given down, after its own file.
+  atlas["feet"] = nlohmann::json::array();
+  if (sharedPage >= 0) atlas["feet"].push_back({FootName(sharedPage), sharedPage, footTop});
   // How many pages hold the sprites drawn first, which a download can take before the rest.
   int firstPages = 0;
   for (const Plot& cell : cells) {

@@ -73,13 +73,14 @@ class FreeSpace {
 
 }  // namespace
 
-int Pack(std::vector<Plot>& plots, int pageSide, int firstPageHeight, std::vector<Plot>& free) {
+Packing Pack(std::vector<Plot>& plots, int pageSide, int firstPageHeight, std::vector<Plot>& free) {
   // Group by group, and within one the large first, so that the small can fill what is left between them.
   std::vector<Plot*> largestFirst;
   for (Plot& plot : plots) largestFirst.push_back(&plot);
   std::ranges::stable_sort(largestFirst, std::less{},
                            [](const Plot* plot) { return std::pair(plot->group, -(plot->width + plot->height)); });
 
+  Packing packing;
   std::vector<FreeSpace> pages{FreeSpace({0, 0, 0, pageSide, firstPageHeight})};
   // The first page that the current group may use.
   std::size_t groupStart = 0;
@@ -88,15 +89,22 @@ int Pack(std::vector<Plot>& plots, int pageSide, int firstPageHeight, std::vecto
     if (plot->group != group) {
       group = plot->group;
       // A group begins on the last page of the one before, so that no page is left half empty: the pages are the
-      // texture's layers, and memory is counted in whole layers.
+      // texture's layers, and memory is counted in whole layers. The rows below the group before are the next's.
       groupStart = pages.size() - 1;
+      const int last = static_cast<int>(groupStart);
+      int top = 0;
+      for (const Plot& placed : plots) {
+        if (placed.page == last && placed.group < group) top = std::max(top, Bottom(placed));
+      }
+      if (top > 0 && top < (last == 0 ? firstPageHeight : pageSide)) packing = {0, last, top};
     }
     const auto open = std::ranges::subrange(pages.begin() + static_cast<std::ptrdiff_t>(groupStart), pages.end());
     if (std::ranges::any_of(open, [&](FreeSpace& page) { return page.Place(*plot); })) continue;
     pages.emplace_back(Plot{static_cast<int>(pages.size()), 0, 0, pageSide, pageSide}).Place(*plot);
   }
   for (FreeSpace& page : pages) page.Drain(free);
-  return static_cast<int>(pages.size());
+  packing.pages = static_cast<int>(pages.size());
+  return packing;
 }
 
 }  // namespace brinewick

@@ -6,5 +6,7 @@ namespace brinewick::page {
 void Attach(Engine&) {}
 Insets SafeArea() { return {}; }
 void FollowTextField() {}
+bool HasDecodedPicture(const std::filesystem::path&) { return false; }
+bool UploadDecodedPicture(const std::filesystem::path&, int, int, int) { return false; }
 
 }  // namespace brinewick::page

@@ -18,6 +18,8 @@ void brinewick_page_safe_area(float* insets);
 void brinewick_page_begin_text(const char* text, int limit);
 void brinewick_page_show_text(const char* text);
 void brinewick_page_end_text();
+int brinewick_page_has_picture(const char* path);
+int brinewick_page_upload_picture(const char* path, int layer, int top, int side);
 }
 
 namespace brinewick::page {
@@ -71,6 +73,12 @@ void FollowTextField() {
     brinewick_page_end_text();
   }
   followed = field;
+}
+
+bool HasDecodedPicture(const std::filesystem::path& file) { return brinewick_page_has_picture(file.c_str()) != 0; }
+
+bool UploadDecodedPicture(const std::filesystem::path& file, int layer, int top, int side) {
+  return brinewick_page_upload_picture(file.c_str(), layer, top, side) != 0;
 }
 
 }  // namespace brinewick::page

@@ -604,6 +604,32 @@ var BrinewickPage = {
   },
 
   $BrinewickSafeSides: null,
+  // The page may decode the pictures of the atlas itself as they come, into Module.brinewickPictures: ImageBitmaps by
+  // the path where the game finds their files, their pixels as the files hold them (neither premultiplied nor
+  // converted to another colour space).
+  brinewick_page_has_picture: function(path) {
+    var pictures = Module['brinewickPictures'];
+    return pictures && pictures[UTF8ToString(path)] ? 1 : 0;
+  },
+  brinewick_page_upload_picture__deps: ['$GL'],
+  brinewick_page_upload_picture: function(path, layer, top, side) {
+    var pictures = Module['brinewickPictures'];
+    var name = UTF8ToString(path);
+    var picture = pictures && pictures[name];
+    if (!picture) return 0;
+    delete pictures[name];
+    var fits = picture.width === side && top + picture.height <= side;
+    if (fits) {
+      GLctx.pixelStorei(GLctx.UNPACK_COLORSPACE_CONVERSION_WEBGL, GLctx.NONE);
+      GLctx.pixelStorei(GLctx.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+      GLctx.pixelStorei(GLctx.UNPACK_FLIP_Y_WEBGL, false);
+      GLctx.texSubImage3D(GLctx.TEXTURE_2D_ARRAY, 0, 0, top, layer, picture.width, picture.height, 1, GLctx.RGBA,
+                          GLctx.UNSIGNED_BYTE, picture);
+    }
+    picture.close();
+    return fits ? 1 : 0;
+  },
+
   brinewick_page_safe_area__deps: ['$BrinewickSafeSides'],
   brinewick_page_safe_area: function(insets) {
     if (!BrinewickSafeSides) {

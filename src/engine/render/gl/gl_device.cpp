@@ -54,6 +54,8 @@ void Clear(Color color) {
 
 }  // namespace
 
+void GlDevice::BindPages() const { glBindTexture(GL_TEXTURE_2D_ARRAY, _pages); }
+
 GlDevice::GlDevice(PageLoader& pages, int pageCount) : _program(kVertexShader, kFragmentShader) {
   UploadPages(_pages, pages, pageCount);
   _program.Use();

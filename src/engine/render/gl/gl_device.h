@@ -17,6 +17,8 @@ class GlDevice {
   GlDevice(PageLoader& pages, int pageCount);
   /// Uploads the next band of a page that came later. False once it is all there.
   bool UploadLatePage(PageLoader& pages) { return UploadNextBand(_pages, pages); }
+  /// Binds the pages' texture array, for pictures that come from elsewhere.
+  void BindPages() const;
 
   /// Draws the screen's pass at its origin, and blackens the rest of a window of `window` pixels.
   void Draw(const DrawList& list, IVec2 window);
