@@ -36,12 +36,10 @@ bool MenuManager::SetRenderTexFormat(RenderTextureFormat format) {
 }
 
 void MenuManager::FitCarouselToScreen() {
-  // As many pixels to the unit as a 9:16 frame of 1280 has, over all that the camera sees.
-  const float pixelsPerUnit = kRenderTexHeight / Screen::kHeightInUnits;
-  const int width = GorbTools::RoundToInt(camWorldSize.x * pixelsPerUnit);
-  const int height = GorbTools::RoundToInt(camWorldSize.y * pixelsPerUnit);
+  // 1280 pixels high whatever the screen, and as wide as the screen's shape makes that.
+  const int width = GorbTools::RoundToInt(camWorldSize.x / camWorldSize.y * kRenderTexHeight);
   for (const ViewProjector& projector : {mainProjector, transProjector}) {
-    projector.quad->texture = std::make_shared<RenderTexture>(width, height, _renderTexFormat);
+    projector.quad->texture = std::make_shared<RenderTexture>(width, kRenderTexHeight, _renderTexFormat);
     projector.camera->targetTexture = projector.quad->texture;
     projector.camera->height = camWorldSize.y;
     projector.quad->GetNode().SetScale({camWorldSize.x, camWorldSize.y, 1});

@@ -400,6 +400,11 @@ TEST_F(VillageScreenTest, ThePictureAndWhatHangsAtTheEdgesFollowAResizedWindow) 
   EXPECT_NEAR(village->ZoneDivider->WorldBounds().min.x, 15, 0.01f);
   EXPECT_NEAR(Notifications(EventType::DailyRewardReady).at(0)->slotBg->WorldBounds().max.x, 15, 0.01f);
   EXPECT_GT(village->currencyPosSetter->GemsGroup->Position().x, 11);
+  // A taller screen keeps the picture 1280 pixels high, and narrower.
+  engine->SetScreen({{1080, 2340}});
+  RunFrames();
+  EXPECT_EQ(village->mainProjector.quad->texture->width, 591);
+  EXPECT_EQ(village->mainProjector.quad->texture->height, 1280);
 }
 
 TEST_F(VillageScreenTest, TheCountersWaitForTheIntroOutsideAWindowWiderThanTheFrame) {
