@@ -139,7 +139,11 @@ function hashFirstLayers(game) {
     gl.bindFramebuffer(gl.FRAMEBUFFER, reader);
     for (const texture of Object.values(GL.textures)) {
       for (let layer = 0; texture && layer < 2; ++layer) {
+        // A texture that is not an array of layers (the views' pictures) cannot be attached so, and leaves whatever
+        // was attached before in place: it is passed over, not read again.
+        gl.getError();
         gl.framebufferTextureLayer(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, texture, 0, layer);
+        if (gl.getError() !== gl.NO_ERROR) break;
         if (gl.checkFramebufferStatus(gl.FRAMEBUFFER) !== gl.FRAMEBUFFER_COMPLETE) break;
         const pixels = new Uint8Array(side * side * 4);
         gl.readPixels(0, 0, side, side, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
