@@ -129,18 +129,21 @@ test('a screen whose art has not come waits on the game\'s load screen, then dra
     await tab.page.screenshot({path: path.join(shotFolder(), 'art-come.png')});
   }));
 
-/// A hash of each of the first two layers of every texture array of the game's whose layers are a page's size.
+/// A hash of each of the atlas's first two pages, as the game holds them. The atlas's free areas are left out: the
+/// game writes small copies of sprites there as it first draws them small, so what they hold depends on what has
+/// been drawn so far.
 function hashFirstLayers(game) {
-  return game.evaluate(() => {
+  const atlas = JSON.parse(fs.readFileSync(path.join(testSite(), '../web-content/art/atlas.json'), 'utf8'));
+  return game.evaluate((free) => {
     const gl = Module.ctx;
     const side = 2048;
     const hashes = [];
     const reader = gl.createFramebuffer();
     gl.bindFramebuffer(gl.FRAMEBUFFER, reader);
     for (const texture of Object.values(GL.textures)) {
+      const layers = [];
       for (let layer = 0; texture && layer < 2; ++layer) {
-        // A texture that is not an array of layers (the views' pictures) cannot be attached so, and leaves whatever
-        // was attached before in place: it is passed over, not read again.
+        // A texture that is not an array of layers cannot be attached so, and would leave the one before attached.
         gl.getError();
         gl.framebufferTextureLayer(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, texture, 0, layer);
         if (gl.getError() !== gl.NO_ERROR) break;
@@ -148,14 +151,24 @@ function hashFirstLayers(game) {
         const pixels = new Uint8Array(side * side * 4);
         gl.readPixels(0, 0, side, side, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
         if (gl.getError() !== gl.NO_ERROR) break;
-        hashes.push(pixels.reduce((hash, byte) => (Math.imul(hash, 31) + byte) | 0, 7));
+        layers.push(pixels);
       }
+      // The atlas is the array of many pages. An array of one layer is a picture the game draws into, such as a view
+      // of the village, which changes from frame to frame.
+      if (layers.length < 2) continue;
+      for (const [page, x, y, width, height] of free) {
+        if (page >= layers.length) continue;
+        for (let row = y; row < y + height; ++row) {
+          layers[page].fill(0, (row * side + x) * 4, (row * side + x + width) * 4);
+        }
+      }
+      for (const pixels of layers) hashes.push(pixels.reduce((hash, byte) => (Math.imul(hash, 31) + byte) | 0, 7));
     }
     gl.getError();
     gl.bindFramebuffer(gl.FRAMEBUFFER, null);
     gl.deleteFramebuffer(reader);
     return hashes;
-  });
+  }, atlas.free);
 }
 
 test('the pictures that the browser decodes as they come hold the very pixels that the game reads from their files',
@@ -168,10 +181,13 @@ test('the pictures that the browser decodes as they come hold the very pixels th
         const game = await Game.open(tab, server.address);
         const left = await game.evaluate(() => Object.keys(Module.brinewickPictures).length);
         assert.equal(left, 0, 'the game took every picture that the page decoded');
+        // The rest of the art comes behind play, and fills what the first pages leave.
+        await untilDrawnWhole(game);
+        await game.frames(10);
         layers.push(await hashFirstLayers(game));
         await tab.page.close();
       }
-      assert.ok(layers[0].length >= 2, 'the atlas was read');
+      assert.equal(layers[0].length, 2, 'the atlas was read');
       assert.deepEqual(layers[0], layers[1]);
     }));
 
