@@ -29,9 +29,15 @@ async function claimTheDay(game) {
   assert.equal((await village(game)).claimed, true, 'the day\'s reward is claimed');
 }
 
+/// Lets the game's time pass until the button can be reached, as the load screen lifts after a start, and taps it.
+async function tapWhenReachable(game, name) {
+  await game.waitFor(async () => (await game.canSee(name)) || (await game.wait(0.1), false), name, 60);
+  await game.tap(name, 1);
+}
+
 /// Ten gems from the shop, which is free.
 async function buyGems(game) {
-  await game.tap('SHOP', 1);
+  await tapWhenReachable(game, 'SHOP');
   await game.tap('GemSlot01Btn', 1);
   await game.tap('ConfirmBtn', 1);
   await game.tap('PanelBack', 1);
@@ -230,7 +236,7 @@ test('without locks, a tab that finds a newer save than its own loads that inste
       await stale.text(kNewerSave);
 
       // A purchase that would write over a save made meanwhile is not written: the newer save is loaded.
-      await stale.tap('SHOP', 1);
+      await tapWhenReachable(stale, 'SHOP');
       await stale.tap('GemSlot01Btn', 1);
       await countAnotherCopy(stale);
       await markPage(stale);
