@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdint>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -272,9 +272,8 @@ bool KillBetweenTheFiles(ChildProcess& game, const fs::path& directory,
 /// Waits until the game has begun writing its `writes`th file, or until the deadline. True when it was caught so.
 bool AwaitWrite(const fs::path& directory, int writes, std::chrono::steady_clock::time_point deadline) {
   // Every write opens a new temporary file beside the one it replaces.
-  return DirectoryWatch(directory, IN_OPEN).Await([&writes](std::string_view opened) {
-    return opened.ends_with(".tmp") && --writes == 0;
-  }, deadline);
+  return DirectoryWatch(directory, IN_OPEN)
+      .Await([&writes](std::string_view opened) { return opened.ends_with(".tmp") && --writes == 0; }, deadline);
 }
 
 /// What a start found in the data directory, as it logs it.

@@ -10,8 +10,7 @@ namespace {
 constexpr int kSide = 100;
 
 bool Overlap(const Plot& a, const Plot& b) {
-  return a.page == b.page && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-         b.y < a.y + a.height;
+  return a.page == b.page && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 /// So many plots of one size and group.

@@ -73,8 +73,8 @@ void Blit(const Bitmap& bitmap, const Plot& cell, std::vector<uint32_t>& page) {
 }
 
 /// Writes the rows of the page from `top` to `bottom`.
-void WritePage(const std::vector<const Bitmap*>& bitmaps, const std::vector<Plot>& cells, int page, int top,
-               int bottom, const std::filesystem::path& file) {
+void WritePage(const std::vector<const Bitmap*>& bitmaps, const std::vector<Plot>& cells, int page, int top, int bottom,
+               const std::filesystem::path& file) {
   std::vector<uint32_t> pixels(static_cast<size_t>(kPageSize) * kPageSize);
   for (size_t i = 0; i < cells.size(); ++i) {
     if (cells[i].page == page) Blit(*bitmaps[i], cells[i], pixels);
@@ -90,7 +90,8 @@ nlohmann::json Describe(const BakedSprite& sprite, const Plot& cell, bool mirror
   // quad's, the border none, and a sprite is not opaque.
   nlohmann::json described{
       {"page", cell.page},
-      {"pixels", {mirrored ? left + width : left, cell.y * kShrink + kSpritePadding, mirrored ? -width : width, height}},
+      {"pixels",
+       {mirrored ? left + width : left, cell.y * kShrink + kSpritePadding, mirrored ? -width : width, height}},
       {"quad", sprite.quad}};
   if (sprite.border != std::array<double, 4>{}) described["border"] = sprite.border;
   if (std::all_of(pixels.begin(), pixels.end(), [](uint32_t pixel) { return pixel >> 24 == 0xFF; })) {
