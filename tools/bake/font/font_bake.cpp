@@ -137,7 +137,8 @@ void BakeFont(const std::filesystem::path& typeface, const std::filesystem::path
 
   std::filesystem::create_directories(directory);
   const Image& pixels = page.Pixels();
-  WriteCompactPng(directory / "font.png", pixels.width, pixels.height, pixels.pixels.data(), PngRowFilter::Up);
+  WriteCompactPng(directory / "font.png", pixels.width, pixels.height, pixels.pixels.data(), PngRowFilter::Up,
+                  PngChannels::GreyAlpha);
   std::ofstream file(directory / "font.json");
   if (!(file << index << std::flush)) throw std::runtime_error("Cannot write " + (directory / "font.json").string());
 }
