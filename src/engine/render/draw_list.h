@@ -31,6 +31,8 @@ struct Batch {
   /// Null for the atlas.
   const RenderTexture* texture = nullptr;
   bool blended = true;
+  /// Its quads show their texels as they are, untinted, which the device draws with the least work a pixel.
+  bool plain = false;
   int firstQuad = 0;
   int quadCount = 0;
 };

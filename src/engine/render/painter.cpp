@@ -15,6 +15,8 @@ using Corner = Painter::Corner;
 constexpr float kUnblendedShare = 0.15f;
 /// Texels to the pixel beyond which a picture would shimmer, so that its small copy is taken.
 constexpr float kMostTexelsPerPixel = 2.5f;
+/// The colour of a quad that is not tinted.
+constexpr Pixel kUntinted{255, 255, 255, 255};
 /// The value of a distance field on the edge of its shape.
 constexpr float kFieldEdge = 128.0f / 255;
 
@@ -146,9 +148,12 @@ void Painter::AddClipped(std::span<const Corner, 4> corners, const Fill& fill) {
 
 void Painter::Add(std::span<const Corner, 4> corners, const Fill& fill, bool blended) {
   const Ink& ink = fill.ink;
+  // Only the large quads go unblended, so that telling plain ones apart costs few draw calls.
+  const bool plain = !blended && ink.gain == 1 && ink.bias == 0 && ink.color == kUntinted;
   std::vector<Batch>& batches = _list.batches;
-  if (_pass.batchCount == 0 || batches.back().texture != ink.texture || batches.back().blended != blended) {
-    batches.push_back({ink.texture, blended, static_cast<int>(_list.vertices.size() / 4)});
+  if (_pass.batchCount == 0 || batches.back().texture != ink.texture || batches.back().blended != blended ||
+      batches.back().plain != plain) {
+    batches.push_back({ink.texture, blended, plain, static_cast<int>(_list.vertices.size() / 4)});
     ++_pass.batchCount;
   }
   ++batches.back().quadCount;

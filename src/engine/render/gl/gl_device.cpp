@@ -38,6 +38,17 @@ void main() {
   fragment = clamp(texel * vLayerGainBias.y + vLayerGainBias.z, 0.0, 1.0) * vColor;
 })";
 
+/// For the plain batches: the texel as it is.
+constexpr char kPlainFragmentShader[] = R"(#version 300 es
+precision highp float;
+uniform highp sampler2DArray layers;
+in vec2 vUv;
+flat in vec3 vLayerGainBias;
+out vec4 fragment;
+void main() {
+  fragment = texture(layers, vec3(vUv, vLayerGainBias.x));
+})";
+
 constexpr GLuint kQuadCorners[] = {0, 1, 2, 0, 2, 3};
 constexpr size_t kIndicesPerQuad = std::size(kQuadCorners);
 
@@ -56,7 +67,8 @@ void Clear(Color color) {
 
 void GlDevice::BindPages() const { glBindTexture(GL_TEXTURE_2D_ARRAY, _pages); }
 
-GlDevice::GlDevice(PageLoader& pages, int pageCount) : _program(kVertexShader, kFragmentShader) {
+GlDevice::GlDevice(PageLoader& pages, int pageCount)
+    : _program(kVertexShader, kFragmentShader), _plainProgram(kVertexShader, kPlainFragmentShader) {
   UploadPages(_pages, pages, pageCount);
   _program.Use();
   glBindVertexArray(_layout);
@@ -72,7 +84,6 @@ GlDevice::GlDevice(PageLoader& pages, int pageCount) : _program(kVertexShader, k
 void GlDevice::Draw(const DrawList& list, IVec2 window) {
   std::erase_if(_targets, [](const auto& entry) { return entry.second.owner.expired(); });
   if (list.smallCopies) MakeSmallCopies(list.smallCopies->TakeNew());
-  _program.Use();
   Upload(list.vertices);
 
   for (const Pass& pass : std::span(list.passes).subspan(1)) {
@@ -143,6 +154,7 @@ void GlDevice::DrawBatches(const DrawList& list, const Pass& pass) {
     const auto target = _targets.find(batch.texture);
     if (batch.texture && target == _targets.end()) continue;
     glBindTexture(GL_TEXTURE_2D_ARRAY, batch.texture ? target->second.texture : _pages);
+    (batch.plain ? _plainProgram : _program).Use();
     batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     glDrawElements(GL_TRIANGLES, batch.quadCount * kIndicesPerQuad, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstQuad * kIndicesPerQuad * sizeof(GLuint)));

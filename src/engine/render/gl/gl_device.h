@@ -33,6 +33,7 @@ class GlDevice {
   const GlTarget& TargetOf(const Pass& pass);
 
   GlProgram _program;
+  GlProgram _plainProgram;
   GlVertexArray _layout;
   GlBuffer _vertices;
   GlBuffer _indices;
