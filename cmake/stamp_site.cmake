@@ -1,6 +1,6 @@
 # Makes the site from its parts and its content:
 #   cmake -DPARTS=build/web/site-parts [-DCONTENT=build/web/web-content] -DSITE=build/web/site -DWORKER=web/sw.js
-#         -P cmake/stamp_site.cmake
+#         [-DCWEBP=/usr/bin/cwebp | -DWEBP=OFF] -P cmake/stamp_site.cmake
 # Every file but the page, its worker, its manifest, its icons and the licences takes a hash of its content into its
 # name, so that any static host may keep it for good and a new build still replaces it at once. The game's code, and
 # any content of more than a mebibyte, is cut into parts of at most that, which the page joins. The page is told where each file lies, how large it is, and
@@ -31,6 +31,28 @@ set(later_content "^art/" "^audio/effects/" "^audio/music/village\\." "^audio/am
 # Kept by their own names: the address of the page, and what the browser reads from it by name.
 set(named "^index\\.html$" "^manifest\\.json$" "^icon-[0-9]+\\.png$" "^licences/")
 set(kMebibyte 1048576)
+
+# The pictures that the first frame waits for go as lossless WebP, about a third smaller than their PNG with every
+# pixel the same; the page has the browser decode them. Each is made once, and kept by its PNG's hash beside the
+# content. With -DWEBP=OFF they stay PNG, which the game can read itself.
+if(NOT DEFINED WEBP)
+  set(WEBP ON)
+endif()
+if(WEBP AND CONTENT AND NOT CWEBP)
+  find_program(CWEBP cwebp REQUIRED)
+endif()
+
+# Gives the WebP of the PNG FROM.
+function(as_webp from result)
+  file(SHA256 ${from} hash)
+  set(made ${CONTENT}.webp/${hash}.webp)
+  if(NOT EXISTS ${made})
+    file(MAKE_DIRECTORY ${CONTENT}.webp)
+    execute_process(COMMAND ${CWEBP} -quiet -lossless -exact -z 9 -mt ${from} -o ${made}.new COMMAND_ERROR_IS_FATAL ANY)
+    file(RENAME ${made}.new ${made})
+  endif()
+  set(${result} ${made} PARENT_SCOPE)
+endfunction()
 
 function(matches file patterns result)
   set(${result} -1 PARENT_SCOPE)
@@ -130,6 +152,16 @@ if(CONTENT)
   list(SORT contents)
   foreach(file IN LISTS contents)
     file(SIZE ${CONTENT}/${file} size)
+    matches(${file} "${first_content}" stage)
+    if(WEBP AND NOT stage EQUAL -1 AND file MATCHES "^(art|fonts)/.*\\.png$")
+      # Listed by the name the game reads it by.
+      as_webp(${CONTENT}/${file} webp)
+      file(SIZE ${webp} size)
+      string(REGEX REPLACE "\\.png$" ".webp" webp_name ${file})
+      place(${webp} content/${webp_name} hashed)
+      string(APPEND first "[\"${file}\",\"${hashed}\",${size}],")
+      continue()
+    endif()
     if(size GREATER kMebibyte)
       place_in_parts(${CONTENT}/${file} content/${file} hashed)
       set(entry "[\"${file}\",${hashed},${size}],")
@@ -137,7 +169,6 @@ if(CONTENT)
       place(${CONTENT}/${file} content/${file} hashed)
       set(entry "[\"${file}\",\"${hashed}\",${size}],")
     endif()
-    matches(${file} "${first_content}" stage)
     if(NOT stage EQUAL -1)
       string(APPEND first "${entry}")
       continue()

@@ -5,6 +5,7 @@
 # Included by the web build only, after the shipped game is declared.
 
 find_program(BRINEWICK_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(BRINEWICK_CWEBP cwebp REQUIRED)
 
 function(brinewick_web_page)
   cmake_parse_arguments(PARSE_ARGV 0 page "" "NAME;PARTS;SITE" "DEPENDS")
@@ -28,7 +29,8 @@ function(brinewick_web_page)
   # Any file of the parts may have changed, so the site is made again at every build; hashing it takes a moment.
   add_custom_target(${page_NAME}_version ALL
     COMMAND ${CMAKE_COMMAND} -DPARTS=${page_PARTS} -DCONTENT=${BRINEWICK_WEB_CONTENT} -DSITE=${page_SITE}
-            -DWORKER=${PROJECT_SOURCE_DIR}/web/sw.js -P ${PROJECT_SOURCE_DIR}/cmake/stamp_site.cmake
+            -DWORKER=${PROJECT_SOURCE_DIR}/web/sw.js -DCWEBP=${BRINEWICK_CWEBP}
+            -P ${PROJECT_SOURCE_DIR}/cmake/stamp_site.cmake
     COMMENT "Making the ${page_NAME} from its parts")
   add_dependencies(${page_NAME}_version ${page_NAME}_page web_content ${page_DEPENDS})
 endfunction()

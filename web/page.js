@@ -2,10 +2,11 @@
 // start without a network, and the history entry that keeps the phone's back gesture inside the game. Every address is
 // relative, so the site works from any folder of any static server.
 //
-// The site comes in two stages. The first frame waits only for the game's code and for the content that its load
-// screen and the docks need; the rest comes behind play, one file after another in the order a new player meets it,
-// and the game takes each as it arrives. The build names each file by its content's hash and lists them in
-// `brinewickSite`: what the game calls a file, where the site has it, and how many bytes it holds.
+// The site comes in stages. The game starts once its code and its texts and sheets are there; the pictures that its
+// load screen and the docks draw come meanwhile, and the page's loading screen stays until a frame has been drawn with
+// them. The rest comes behind play, one file after another in the order a new player meets it, and the game takes
+// each as it arrives. The build names each file by its content's hash and lists them in `brinewickSite`: what the
+// game calls a file, where the site has it, and how many bytes it holds.
 'use strict';
 
 (function () {
@@ -24,8 +25,12 @@
   const downloads = new Map();
   let started = false;
   let failed = false;
+  // The first pictures are where the game reads them.
+  let picturesStored = false;
 
   function showProgress() {
+    // What went wrong stays said.
+    if (failed) return;
     let loaded = 0;
     let total = 0;
     for (const download of downloads.values()) {
@@ -107,28 +112,39 @@
     return join(parts, parts.reduce((sum, part) => sum + part.length, 0));
   }
 
-  // The game's code, fetched side by side with the content that the first frame waits for.
+  // The game's code, fetched side by side with its texts and sheets.
   const fetchGame = () => fetchWhole(site.wasm, 0, true);
   // The pictures of the atlas and the type that the first frame waits for are decoded by the browser as each comes,
-  // away from the game's thread, while the rest is still on its way; the game takes them decoded as it starts. A
-  // picture that the browser cannot decode so is read by the game from its file, as on the desktop.
+  // away from the game's thread, and the game takes them decoded. The site sends them as lossless WebP, which only the
+  // browser reads; a PNG that the browser cannot decode is read by the game from its file, as on the desktop.
   const pictures = {};
   const isPicture = (name) => /^(art|fonts)\/[^/]+\.png$/.test(name);
-  async function decodePicture(name, bytes) {
-    if (!isPicture(name) || typeof createImageBitmap !== 'function') return;
+  async function decodePicture(name, url, bytes) {
+    if (!isPicture(name)) return;
+    const webp = /\.webp$/.test(url);
+    const blob = new Blob([bytes], {type: webp ? 'image/webp' : 'image/png'});
     try {
-      const blob = new Blob([bytes], {type: 'image/png'});
-      pictures[kContent + name] = await createImageBitmap(blob, {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+      pictures[kContent + name] = await decodeBlob(blob);
     } catch (error) {
-      // The game reads it itself.
+      if (webp) throw new Error(name + ' could not be shown: ' + error.message);
+    }
+  }
+  // A browser without bitmaps decodes into an image, which WebGL reads as it is too.
+  async function decodeBlob(blob) {
+    if (typeof createImageBitmap === 'function') {
+      return createImageBitmap(blob, {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+    }
+    const image = new Image();
+    image.src = URL.createObjectURL(blob);
+    try {
+      await image.decode();
+      return image;
+    } finally {
+      URL.revokeObjectURL(image.src);
     }
   }
   function fetchFirstContent(files) {
-    return Promise.all(files.map(async ([name, url, size]) => {
-      const bytes = await fetchWhole(url, size, true);
-      await decodePicture(name, bytes);
-      return [name, bytes];
-    }));
+    return Promise.all(files.map(async ([name, url, size]) => [name, await fetchWhole(url, size, true)]));
   }
 
   function store(name, bytes) {
@@ -161,13 +177,37 @@
   for (const [, url, size] of site.first) {
     for (const [part, bytes] of Array.isArray(url) ? url : [[url, size]]) track(part, 0, bytes);
   }
-  // The code and the content are asked for at once, the code first, so that no round trip between them leaves the
-  // network idle; the code is compiled as soon as it is there, while the content is still coming.
-  const game = fetchGame().then((bytes) => WebAssembly.compile(bytes));
-  const firstContent = fetchFirstContent(site.first);
+  // The script of the game, asked for before anything else; it runs once this one is over, and finds the page's Module.
+  const script = document.createElement('script');
+  script.src = site.code;
+  script.async = true;
+  document.body.append(script);
+  // The code and the texts and sheets are asked for at once, so that no round trip between them leaves the network
+  // idle; the code is compiled as soon as it is there. The first pictures follow the code, and come while the game
+  // starts: sharing the network with the code, they would hold it back.
+  const gameBytes = fetchGame();
+  const game = gameBytes.then((bytes) => WebAssembly.compile(bytes));
+  const firstContent = fetchFirstContent(site.first.filter(([name]) => !isPicture(name)));
+  // The game's file system is there once the game's script has run.
+  let fileSystemReady;
+  const fileSystem = new Promise((resolve) => {
+    fileSystemReady = resolve;
+  });
+  // Each first picture is written where the game looks for it as it comes, decoded already.
+  const firstPictures = gameBytes.then(() =>
+    Promise.all(site.first.filter(([name]) => isPicture(name)).map(async ([name, url, size]) => {
+      const bytes = await fetchWhole(url, size, true);
+      await decodePicture(name, url, bytes);
+      await fileSystem;
+      store(name, bytes);
+    })));
+  firstPictures.then(() => {
+    picturesStored = true;
+  }, (error) => fail('Brinewick could not be loaded: ' + error.message));
   const laterContent = new Promise((resolve) => {
     window.brinewickFirstFrame = resolve;
   });
+
   // Once the first frame is drawn: the files still to come, and then the offline copy, made of what is fetched by then.
   laterContent.then(fetchLater).then(keepOffline, (error) => console.warn('The rest of the game did not come: ' + error));
 
@@ -186,6 +226,7 @@
     // The game starts with its first content in place.
     preRun: [
       () => {
+        fileSystemReady();
         Module.addRunDependency('content');
         firstContent
           .then((files) => {
@@ -203,15 +244,14 @@
         .catch((error) => fail('Brinewick could not be loaded: ' + error.message));
       return {};
     },
-    // The game's first frame is drawn in the animation frame after it starts; the bar stays until then.
-    onRuntimeInitialized: () =>
-      requestAnimationFrame(() =>
-        requestAnimationFrame(() => {
-          finish();
-          window.brinewickFirstFrame();
-          lookForNewBuild();
-        }),
-      ),
+    // The game starts before its first pictures have all come: the bar stays until it has drawn a frame with them.
+    brinewickFrameDrawn() {
+      if (!picturesStored) return false;
+      finish();
+      window.brinewickFirstFrame();
+      lookForNewBuild();
+      return true;
+    },
     onAbort(what) {
       fail('Brinewick stopped: ' + what);
     },
@@ -271,12 +311,6 @@
     follow();
   }
   askForUpright();
-
-  // The script of the game, which finds the page's Module.
-  const script = document.createElement('script');
-  script.src = site.code;
-  script.async = true;
-  document.body.append(script);
 
   // After the first visit the site starts with no network. A worker that cannot be had (a page opened over plain http
   // from another machine, say) changes nothing else. It is registered once the game has drawn its first frame and

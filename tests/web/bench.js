@@ -69,8 +69,10 @@ async function firstDocksFrame(page, limitMs = 60000) {
         const look = () => {
           if (window.Module && Module.calledRun && Module.ccall) {
             const seen = JSON.parse(Module.ccall('BrinewickPlaytest', 'string', ['string'], ['screen']));
-            // Seen before this frame is drawn: it is the docks' first once it has been.
-            if (seen.ok && seen.scene === 'village' && seen.view === 'Docks') {
+            // Seen before this frame is drawn: it is the docks' first once it has been, and the page's loading screen
+            // is lifted once a frame has all its art.
+            const lifted = !document.querySelector('#loading:not(.done)');
+            if (seen.ok && seen.scene === 'village' && seen.view === 'Docks' && lifted) {
               return requestAnimationFrame(() => resolve(performance.now() / 1000));
             }
           }

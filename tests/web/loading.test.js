@@ -171,13 +171,25 @@ function hashFirstLayers(game) {
   }, atlas.free);
 }
 
+/// The browser keeps its bitmaps, or its images too, from the page.
+const noBitmaps = () => delete window.createImageBitmap;
+const noImages = () => {
+  delete window.createImageBitmap;
+  Image.prototype.decode = () => Promise.reject(new Error('no decoding here'));
+};
+
 test('the pictures that the browser decodes as they come hold the very pixels that the game reads from their files',
-  {timeout: 5 * kMinutes}, () =>
-    withServer({}, async ({server, browser}) => {
+  {timeout: 8 * kMinutes}, () => {
+    // The same site with its first pictures as PNG, which the game reads itself where the page decodes nothing.
+    const pngSite = fs.mkdtempSync(path.join(os.tmpdir(), 'brinewick-site-'));
+    makeSite(pngSite, undefined, ['-DWEBP=OFF']);
+    const ways = [[testSite(), null], [testSite(), noBitmaps], [pngSite, noImages]];
+    return withServer({}, async ({browser}) => {
       const layers = [];
-      for (const browserDecodes of [true, false]) {
+      for (const [folder, without] of ways) {
+        const server = await SiteServer.start(folder);
         const tab = await browser.open();
-        if (!browserDecodes) await tab.page.addInitScript(() => delete window.createImageBitmap);
+        if (without) await tab.page.addInitScript(without);
         const game = await Game.open(tab, server.address);
         const left = await game.evaluate(() => Object.keys(Module.brinewickPictures).length);
         assert.equal(left, 0, 'the game took every picture that the page decoded');
@@ -186,20 +198,23 @@ test('the pictures that the browser decodes as they come hold the very pixels th
         await game.frames(10);
         layers.push(await hashFirstLayers(game));
         await tab.page.close();
+        await server.stop();
       }
       assert.equal(layers[0].length, 2, 'the atlas was read');
-      assert.deepEqual(layers[0], layers[1]);
-    }));
+      assert.deepEqual(layers[1], layers[0], 'decoded as images');
+      assert.deepEqual(layers[2], layers[0], 'read by the game');
+    }).finally(() => fs.rmSync(pngSite, {recursive: true, force: true}));
+  });
 
 /// The test site made anew from its parts into a folder of its own, with `change` applied to a copy of the parts.
-function makeSite(folder, change = () => {}) {
+function makeSite(folder, change = () => {}, options = []) {
   const built = path.join(testSite(), '..');
   const parts = fs.mkdtempSync(path.join(os.tmpdir(), 'brinewick-parts-'));
   try {
     fs.cpSync(path.join(built, 'test-site-parts'), parts, {recursive: true});
     change(parts);
     execFileSync('cmake', [`-DPARTS=${parts}`, `-DCONTENT=${path.join(built, 'web-content')}`, `-DSITE=${folder}`,
-      `-DWORKER=${path.join(kRoot, 'web/sw.js')}`, '-P', path.join(kRoot, 'cmake/stamp_site.cmake')]);
+      `-DWORKER=${path.join(kRoot, 'web/sw.js')}`, ...options, '-P', path.join(kRoot, 'cmake/stamp_site.cmake')]);
   } finally {
     fs.rmSync(parts, {recursive: true, force: true});
   }

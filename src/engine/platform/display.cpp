@@ -121,15 +121,29 @@ void Display::TakeLatePages() {
     std::erase(_missing, _arrivingRows);
     _builder.SetFreeSpace(ReadyFreeSpace());
   }
-  if (--_framesToLook > 0) return;
+  // A frame that waits for art looks at once.
+  if (--_framesToLook > 0 && !_waits) return;
   _framesToLook = kFramesBetweenLooks;
   const auto come = std::find_if(_latePages.begin(), _latePages.end(),
                                  [](const PageFile& file) { return std::filesystem::exists(file.path); });
   if (come == _latePages.end()) return;
-  _arrivingRows = RowsOf(*come);
-  _arriving.emplace(std::vector<PageFile>{*come}, kLateBandRows);
+  const PageFile file = *come;
   _latePages.erase(come);
   _framesToLook = 0;
+  // A picture that the page decoded as it came goes up whole; any other is read a band at a time.
+  _device->BindPages();
+  if (page::UploadDecodedPicture(file.path, file.page, file.top, kPageSize)) {
+    std::erase(_missing, RowsOf(file));
+    _builder.SetFreeSpace(ReadyFreeSpace());
+    return;
+  }
+  _arrivingRows = RowsOf(file);
+  _arriving.emplace(std::vector<PageFile>{file}, kLateBandRows);
+}
+
+bool Display::IsTakingArt() const {
+  return _arriving || std::any_of(_latePages.begin(), _latePages.end(),
+                                  [](const PageFile& file) { return std::filesystem::exists(file.path); });
 }
 
 std::vector<FreeArea> Display::ReadyFreeSpace() const {

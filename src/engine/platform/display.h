@@ -34,6 +34,8 @@ class Display {
   bool HasAllPages() const { return _latePages.empty() && !_arriving; }
   /// Whether the last frame needed a page that is not there yet.
   bool WaitsForArt() const { return _waits; }
+  /// Whether a page has come that is not all uploaded yet.
+  bool IsTakingArt() const;
   /// Returns when everything has really been drawn.
   void Finish();
   /// Draws a frame and gives the pixels of the whole window.

@@ -132,6 +132,8 @@ class Game {
         // Nothing yet while the page is being replaced.
         const seen = await this.evaluate(() => {
           if (!window.Module || !Module.calledRun || typeof Module.ccall !== 'function') return null;
+          // The game starts before its first pictures have come, under the page's loading screen.
+          if (document.querySelector('#loading:not(.done)')) return null;
           const waited = JSON.parse(Module.ccall('BrinewickPlaytest', 'string', ['string'], ['wait 0.1']));
           return waited.ok ? JSON.parse(Module.ccall('BrinewickPlaytest', 'string', ['string'], ['screen'])) : waited;
         }).catch(() => null);

@@ -13,7 +13,10 @@ const kRoot = path.resolve(__dirname, '../../..');
 const kStandIn = `var Module = typeof Module != 'undefined' ? Module : {};
 Module.instantiateWasm({}, function () {
   Module.calledRun = true;
-  if (Module.onRuntimeInitialized) Module.onRuntimeInitialized();
+  // As the game does, it tells the page of each frame it draws, until the page has lifted its loading screen.
+  (function frame() {
+    if (!Module.brinewickFrameDrawn()) requestAnimationFrame(frame);
+  })();
 });
 `;
 

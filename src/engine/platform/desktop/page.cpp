@@ -6,6 +6,7 @@ namespace brinewick::page {
 void Attach(Engine&) {}
 Insets SafeArea() { return {}; }
 void FollowTextField() {}
+void ShowFrameDrawn(bool) {}
 bool HasDecodedPicture(const std::filesystem::path&) { return false; }
 bool UploadDecodedPicture(const std::filesystem::path&, int, int, int) { return false; }
 

@@ -20,6 +20,7 @@ void brinewick_page_show_text(const char* text);
 void brinewick_page_end_text();
 int brinewick_page_has_picture(const char* path);
 int brinewick_page_upload_picture(const char* path, int layer, int top, int side);
+int brinewick_page_frame_drawn();
 }
 
 namespace brinewick::page {
@@ -29,6 +30,8 @@ Engine* attached = nullptr;
 /// The page is hidden, or the page has covered the game with one of its own.
 bool hidden = false;
 bool covered = false;
+/// The page has lifted its loading screen.
+bool shown = false;
 /// The field that the text box last followed; only compared, never followed itself.
 const TextField* followed = nullptr;
 
@@ -73,6 +76,10 @@ void FollowTextField() {
     brinewick_page_end_text();
   }
   followed = field;
+}
+
+void ShowFrameDrawn(bool takingArt) {
+  if (!shown && !takingArt) shown = brinewick_page_frame_drawn() != 0;
 }
 
 bool HasDecodedPicture(const std::filesystem::path& file) { return brinewick_page_has_picture(file.c_str()) != 0; }

@@ -604,9 +604,9 @@ var BrinewickPage = {
   },
 
   $BrinewickSafeSides: null,
-  // The page may decode the pictures of the atlas itself as they come, into Module.brinewickPictures: ImageBitmaps by
-  // the path where the game finds their files, their pixels as the files hold them (neither premultiplied nor
-  // converted to another colour space).
+  // The page may decode the pictures of the atlas itself as they come, into Module.brinewickPictures: ImageBitmaps, or
+  // images in a browser without them, by the path where the game finds their files, their pixels as the files hold
+  // them (neither premultiplied nor converted to another colour space).
   brinewick_page_has_picture: function(path) {
     var pictures = Module['brinewickPictures'];
     return pictures && pictures[UTF8ToString(path)] ? 1 : 0;
@@ -626,8 +626,15 @@ var BrinewickPage = {
       GLctx.texSubImage3D(GLctx.TEXTURE_2D_ARRAY, 0, 0, top, layer, picture.width, picture.height, 1, GLctx.RGBA,
                           GLctx.UNSIGNED_BYTE, picture);
     }
-    picture.close();
+    if (picture.close) picture.close();
     return fits ? 1 : 0;
+  },
+
+  // True once the page has lifted its own loading screen, which it does after the first frame that has taken in the
+  // pictures that it sends first.
+  brinewick_page_frame_drawn: function() {
+    var drawn = Module['brinewickFrameDrawn'];
+    return drawn && drawn() ? 1 : 0;
   },
 
   brinewick_page_safe_area__deps: ['$BrinewickSafeSides'],
