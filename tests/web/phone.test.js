@@ -172,8 +172,25 @@ test('the phone\'s keyboard stops at a name\'s length', {timeout: 5 * kMinutes},
       await game.frames(1);
     }
     assert.equal(await box(), letters.slice(0, 25), 'the box takes no more than 25');
+    assert.equal(await game.page.evaluate(() => document.activeElement.maxLength), 25, 'and the keyboard stops there');
     await game.page.keyboard.press('Enter');
     await game.frames();
     await game.wait(0.5);
     assert.equal((await game.state()).gorbInventory[0].itemName, letters.slice(0, 25));
+
+    // A character beyond the first plane is two of the box's units, and still one of the name's 25.
+    await game.tapAt((await game.text(letters.slice(0, 25))).window, 0.5);
+    await game.page.keyboard.press('End');
+    for (let letter = 0; letter < 25; ++letter) await game.page.keyboard.press('Backspace');
+    const runes = '\u{10330}'.repeat(26);
+    for (const rune of runes) {
+      await game.cdp.send('Input.insertText', {text: rune});
+      await game.frames(1);
+    }
+    const kept = [...runes].slice(0, 25).join('');
+    assert.equal(await box(), kept, 'the box takes 25 of them');
+    await game.page.keyboard.press('Enter');
+    await game.frames();
+    await game.wait(0.5);
+    assert.equal((await game.state()).gorbInventory[0].itemName, kept);
   }));

@@ -659,7 +659,7 @@ var BrinewickPage = {
   },
 
   $BrinewickTextBox: null,
-  brinewick_page_begin_text__deps: ['$BrinewickTextBox'],
+  brinewick_page_begin_text__deps: ['$BrinewickTextBox', '$BrinewickFitTextBox'],
   brinewick_page_begin_text: function(text, limit) {
     if (!BrinewickTextBox) {
       var box = document.createElement('input');
@@ -686,18 +686,29 @@ var BrinewickPage = {
       document.body.appendChild(box);
       BrinewickTextBox = box;
     }
-    // The phone's keyboard stops at the field's limit. The box counts UTF-16 units, the field whole characters: a
-    // character beyond the box's first plane fills two.
-    BrinewickTextBox.maxLength = limit;
     BrinewickTextBox.value = UTF8ToString(text);
+    BrinewickTextBox.dataset.limit = String(limit);
+    BrinewickFitTextBox();
     BrinewickTextBox.dataset.editing = '1';
     BrinewickTextBox.focus({preventScroll: true});
   },
 
-  brinewick_page_show_text__deps: ['$BrinewickTextBox'],
+  // The phone's keyboard stops at the field's limit. The box counts UTF-16 units and the field whole characters, of
+  // which one beyond the first plane fills two units: the box takes as many units as the characters still free could
+  // fill, and the field keeps what fits.
+  $BrinewickFitTextBox__deps: ['$BrinewickTextBox'],
+  $BrinewickFitTextBox: function() {
+    var box = BrinewickTextBox;
+    var free = Math.max(0, Number(box.dataset.limit) - Array.from(box.value).length);
+    box.maxLength = box.value.length + 2 * free;
+  },
+
+  brinewick_page_show_text__deps: ['$BrinewickTextBox', '$BrinewickFitTextBox'],
   brinewick_page_show_text: function(text) {
     var value = UTF8ToString(text);
-    if (BrinewickTextBox && BrinewickTextBox.value !== value) BrinewickTextBox.value = value;
+    if (!BrinewickTextBox) return;
+    if (BrinewickTextBox.value !== value) BrinewickTextBox.value = value;
+    BrinewickFitTextBox();
   },
 
   brinewick_page_end_text__deps: ['$BrinewickTextBox'],
