@@ -22,6 +22,8 @@ void FollowTextField();
 /// After each frame: whether art that has come is still to be taken in. The page keeps its own loading screen over
 /// the game until the pictures that it sends first are there and a frame has been drawn with all of them.
 void ShowFrameDrawn(bool takingArt);
+/// Whether the page's loading screen still covers the game. Never on the desktop.
+bool IsLoading();
 /// Whether the page holds the picture of that file already decoded: a browser decodes what it downloads away from
 /// the game's thread, while the rest is still coming. Never on the desktop.
 bool HasDecodedPicture(const std::filesystem::path& file);

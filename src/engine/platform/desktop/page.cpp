@@ -7,6 +7,7 @@ void Attach(Engine&) {}
 Insets SafeArea() { return {}; }
 void FollowTextField() {}
 void ShowFrameDrawn(bool) {}
+bool IsLoading() { return false; }
 bool HasDecodedPicture(const std::filesystem::path&) { return false; }
 bool UploadDecodedPicture(const std::filesystem::path&, int, int, int) { return false; }
 

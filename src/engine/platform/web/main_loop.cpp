@@ -63,7 +63,9 @@ void RunFrame(void* argument) {
   loop.lastFrame = now;
   try {
     engine.SetScreen(display.GetScreen());
-    engine.RunFrame(loop.running->FrameSeconds(seconds));
+    // Under the page's loading screen the game draws, to take its first pictures in, but its time stands still, so
+    // that a new player sees the opening from its start.
+    engine.RunFrame(loop.running->FrameSeconds(page::IsLoading() ? 0 : seconds));
     page::FollowTextField();
     display.Draw(display.Prepare(engine));
     display.GetWindow().Present();

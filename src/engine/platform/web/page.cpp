@@ -82,6 +82,8 @@ void ShowFrameDrawn(bool takingArt) {
   if (!shown && !takingArt) shown = brinewick_page_frame_drawn() != 0;
 }
 
+bool IsLoading() { return !shown; }
+
 bool HasDecodedPicture(const std::filesystem::path& file) { return brinewick_page_has_picture(file.c_str()) != 0; }
 
 bool UploadDecodedPicture(const std::filesystem::path& file, int layer, int top, int side) {
