@@ -19,8 +19,9 @@ void Attach(Engine& engine);
 Insets SafeArea();
 /// Once a frame: brings the phone's keyboard up while a text field is being edited, and down after.
 void FollowTextField();
-/// After each frame: whether art that has come is still to be taken in. The page keeps its own loading screen over
-/// the game until the pictures that it sends first are there and a frame has been drawn with all of them.
+/// After each frame while the page is loading: whether art that has come is still to be taken in. The page keeps its
+/// own loading screen over the game until the pictures that it sends first are there and a frame has been drawn with
+/// all of them.
 void ShowFrameDrawn(bool takingArt);
 /// Whether the page's loading screen still covers the game. Never on the desktop.
 bool IsLoading();

@@ -69,7 +69,7 @@ void RunFrame(void* argument) {
     page::FollowTextField();
     display.Draw(display.Prepare(engine));
     display.GetWindow().Present();
-    page::ShowFrameDrawn(display.IsTakingArt());
+    if (page::IsLoading()) page::ShowFrameDrawn(display.IsTakingArt());
     BetweenFrames::RunAll(SteadyClock::now() + kBetweenFramesShare);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "brinewick: %s\n", failure.what());

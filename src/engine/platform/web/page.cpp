@@ -79,7 +79,7 @@ void FollowTextField() {
 }
 
 void ShowFrameDrawn(bool takingArt) {
-  if (!shown && !takingArt) shown = brinewick_page_frame_drawn() != 0;
+  if (!takingArt) shown = brinewick_page_frame_drawn() != 0;
 }
 
 bool IsLoading() { return !shown; }
