@@ -118,8 +118,7 @@ void Display::TakeLatePages() {
     }
     if (more) return;
     _arriving.reset();
-    std::erase(_missing, _arrivingRows);
-    _builder.SetFreeSpace(ReadyFreeSpace());
+    Took(_arrivingRows);
   }
   // A frame that waits for art looks at once.
   if (--_framesToLook > 0 && !_waits) return;
@@ -132,13 +131,14 @@ void Display::TakeLatePages() {
   _framesToLook = 0;
   // A picture that the page decoded as it came goes up whole; any other is read a band at a time.
   _device->BindPages();
-  if (page::UploadDecodedPicture(file.path, file.page, file.top, kPageSize)) {
-    std::erase(_missing, RowsOf(file));
-    _builder.SetFreeSpace(ReadyFreeSpace());
-    return;
-  }
+  if (page::UploadDecodedPicture(file.path, file.page, file.top, kPageSize)) return Took(RowsOf(file));
   _arrivingRows = RowsOf(file);
   _arriving.emplace(std::vector<PageFile>{file}, kLateBandRows);
+}
+
+void Display::Took(const PageRows& rows) {
+  std::erase(_missing, rows);
+  _builder.SetFreeSpace(ReadyFreeSpace());
 }
 
 bool Display::IsTakingArt() const {

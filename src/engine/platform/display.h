@@ -49,6 +49,8 @@ class Display {
 
   /// Goes on with a page that came later, a band a frame, or looks now and then for the next that has come.
   void TakeLatePages();
+  /// Those rows are all uploaded, and their free space may hold small copies.
+  void Took(const PageRows& rows);
   std::vector<FreeArea> ReadyFreeSpace() const;
   /// The rows that the file fills, down to the next file of its page.
   PageRows RowsOf(const PageFile& file) const;
